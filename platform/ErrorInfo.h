@@ -1,0 +1,34 @@
+#pragma once
+// Stand-in for the thread's current error object and its error records: the
+// engine leaves one behind when an operation answers with a failure code
+// instead of raising, and the error display fetches it (which clears it).
+
+#include "platform/ErrorRecord.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class ErrorInfo {
+public:
+    ErrorInfo(const QString& description, const QString& source);
+
+    QString Description() const { return m_description; }
+    QString Source() const { return m_source; }
+
+    // Whether the object offers error records at all, and the records.
+    bool HasRecords() const { return m_hasRecords; }
+    const std::vector<ErrorRecord>& Records() const { return m_records; }
+    void AddRecord(const ErrorRecord& record);
+
+    // The calling thread's current error object: Set replaces it, Take hands
+    // it over and leaves none (null when there is none).
+    static void SetCurrent(std::shared_ptr<ErrorInfo> info);
+    static std::shared_ptr<ErrorInfo> TakeCurrent();
+
+private:
+    QString m_description;
+    QString m_source;
+    bool m_hasRecords = false;
+    std::vector<ErrorRecord> m_records;
+};
