@@ -1,0 +1,157 @@
+#include "platform/CDataExchange.h"
+
+#include "platform/CDialog.h"
+#include "platform/MessageBoxPresenter.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate)
+    , m_dialog(dialog)
+{
+}
+
+QWidget* CDataExchange::Prepare(int id)
+{
+    if (m_failed)
+        return nullptr;
+    return m_dialog.GetDlgItem(id);
+}
+
+QString CDataExchange::ControlText(QWidget* control) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    return control->windowTitle();
+}
+
+void CDataExchange::SetControlText(QWidget* control, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setEditText(text);
+    }
+}
+
+void CDataExchange::Fail(QWidget* control, const QString& message)
+{
+    AfxMessageBox(message, MB_ICONWARNING);
+    m_failed = true;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+bool CDataExchange::ParseInteger(const QString& text, int& value)
+{
+    // Blanks around the number are allowed, anything else fails.
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    bool ok = false;
+    const int parsed = text.mid(start).toInt(&ok, 10);
+    if (!ok)
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool CDataExchange::ParseDouble(const QString& text, double& value)
+{
+    const QByteArray bytes = text.toLatin1();
+    const char* begin = bytes.constData();
+    while (*begin == ' ' || *begin == '\t')
+        ++begin;
+    // Only plain decimal numbers: strtod would take "inf", "nan" and hex too.
+    for (const char* c = begin; *c; ++c) {
+        if (!(std::isdigit(static_cast<unsigned char>(*c)) || *c == '.' || *c == '-' || *c == '+' || *c == 'e'
+              || *c == 'E' || *c == ' ' || *c == '\t'))
+            return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(begin, &end);
+    if (end == begin || errno == ERANGE || !std::isfinite(parsed))
+        return false;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0')
+        return false;
+    value = parsed;
+    return true;
+}
+
+QString CDataExchange::FormatInteger(int value) { return QString::number(value); }
+
+QString CDataExchange::FormatDouble(double value)
+{
+    return QString::asprintf("%.*g", std::numeric_limits<double>::digits10, value);
+}
+
+void CDataExchange::Text(int id, int& value)
+{
+    QWidget* control = Prepare(id);
+    if (!control)
+        return;
+    if (!m_bSaveAndValidate) {
+        SetControlText(control, FormatInteger(value));
+        return;
+    }
+    int parsed = 0;
+    if (!ParseInteger(ControlText(control), parsed)) {
+        Fail(control, QStringLiteral("Please enter an integer."));
+        return;
+    }
+    value = parsed;
+}
+
+void CDataExchange::Text(int id, double& value)
+{
+    QWidget* control = Prepare(id);
+    if (!control)
+        return;
+    if (!m_bSaveAndValidate) {
+        SetControlText(control, FormatDouble(value));
+        return;
+    }
+    double parsed = 0.0;
+    if (!ParseDouble(ControlText(control), parsed)) {
+        Fail(control, QStringLiteral("Please enter a number."));
+        return;
+    }
+    value = parsed;
+}
+
+void CDataExchange::Text(int id, QString& value)
+{
+    QWidget* control = Prepare(id);
+    if (!control)
+        return;
+    if (m_bSaveAndValidate)
+        value = ControlText(control);
+    else
+        SetControlText(control, value);
+}
+
+void CDataExchange::Check(int id, int& value)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Prepare(id));
+    if (!button)
+        return;
+    if (m_bSaveAndValidate)
+        value = button->isChecked() ? 1 : 0;
+    else
+        button->setChecked(value != 0);
+}
