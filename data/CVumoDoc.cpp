@@ -1,0 +1,186 @@
+#include "data/CVumoDoc.h"
+
+#include "data/DatabaseErrors.h"
+#include "platform/AdoConstants.h"
+#include "platform/ComError.h"
+#include "res/Resource.h"
+
+CDbConnection* g_pConnection = nullptr;
+
+namespace {
+const char* const kDataLinkFile = "Quambori.udl";
+}
+
+CVumoDoc::CVumoDoc()
+{
+    MapCommand(ID_DATABASE_SETTINGS, &CVumoDoc::OnDatabaseSettings);
+}
+
+CVumoDoc::~CVumoDoc()
+{
+    if (m_coordinates) {
+        m_coordinates->Close();
+        m_coordinates.reset();
+    }
+    ClearCircuits();
+    m_setTubeList.clear();
+    // The connection dies with the document: nobody may borrow it afterwards.
+    if (g_pConnection == &m_connection)
+        g_pConnection = nullptr;
+}
+
+bool CVumoDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    try {
+        m_connection.Open(QString::fromLatin1(kDataLinkFile), QString(), QString(), QString());
+        g_pConnection = &m_connection;
+    } catch (const ComError& error) {
+        ShowDatabaseErrorBox(error);
+        return false;
+    }
+    return true;
+}
+
+void CVumoDoc::OpenCoil(int coilId)
+{
+    m_coilId = coilId;
+    if (!m_coordinates)
+        m_coordinates = std::make_unique<CDbRecordset>(&m_connection);
+    m_coordinates->Close();
+    m_coordinates->Open(adOpenDynamic,
+                        QStringLiteral("Select * from COORDINATE where IDBATTERIA = %1 order by IDCOORDINATA")
+                            .arg(coilId),
+                        adLockOptimistic, adCmdText);
+    m_multiCircuitMode = false;
+}
+
+void CVumoDoc::LoadCircuits()
+{
+    ClearCircuits();
+    if (!m_coordinates || m_coordinates->IsBOF())
+        return;
+    CDbRecordset& rows = *m_coordinates;
+    rows.MoveFirst();
+    Variant value;
+    while (!rows.IsEOF()) {
+        const std::int32_t circuit = rows.GetFieldValue(value, QStringLiteral("NUMCIRC")).lVal;
+        std::vector<QPoint> tubes;
+        while (!rows.IsEOF() && rows.GetFieldValue(value, QStringLiteral("NUMCIRC")).lVal == circuit) {
+            const int x = rows.GetFieldValue(value, QStringLiteral("X")).lVal;
+            const int y = rows.GetFieldValue(value, QStringLiteral("Y")).lVal;
+            tubes.emplace_back(x, y);
+            rows.MoveNext();
+        }
+        m_firstTubes.push_back(tubes.front());
+        m_lastTubes.push_back(tubes.back());
+        m_circuits.push_back(std::move(tubes));
+    }
+    m_circuitsDrawn = static_cast<int>(m_circuits.size());
+    rows.MoveFirst();
+}
+
+void CVumoDoc::LoadMultiCircuitSet()
+{
+    m_setTubeList.clear();
+    m_gasCircuitCount = m_gasCircuitTubes1 = m_gasCircuitTubes2 = m_gasCircuitTubes3 = 0;
+
+    CDbRecordset rows(&m_connection);
+    if (!rows.Open(adOpenStatic,
+                   QStringLiteral("SELECT [QUAMBORI MULTIPLI].NCOLLETTORE, [QUAMBORI MULTIPLI].X, "
+                                  "[QUAMBORI MULTIPLI].Y FROM [QUAMBORI MULTIPLI] where "
+                                  "[QUAMBORI MULTIPLI].IDBATTERIA = %1 AND [QUAMBORI MULTIPLI].IDMULTICIRCTESTA =%2 "
+                                  "order by [QUAMBORI MULTIPLI].NCOLLETTORE, Y,X")
+                       .arg(m_coilId)
+                       .arg(m_setId),
+                   adLockOptimistic, adCmdText))
+        return;
+    // Rows come in ascending gas circuit, so this ends on the lowest gas
+    // circuit from 1 up that has no tube in the set.
+    m_currentGasCircuit = 1;
+    Variant value;
+    while (!rows.IsEOF()) {
+        infoQuamboriGas tube;
+        tube.gasCircuit = rows.GetFieldValue(value, 0).lVal;
+        if (tube.gasCircuit == m_currentGasCircuit)
+            m_currentGasCircuit = tube.gasCircuit + 1;
+        tube.x = rows.GetFieldValue(value, QStringLiteral("X")).lVal;
+        tube.y = rows.GetFieldValue(value, QStringLiteral("Y")).lVal;
+        m_setTubeList.push_back(tube);
+        rows.MoveNext();
+    }
+
+    rows.Close();
+    if (!rows.Open(adOpenStatic,
+                   QStringLiteral("SELECT [QUAMBORI MULTIPLI - TESTA].NCIR1, [QUAMBORI MULTIPLI - TESTA].NCIR2, "
+                                  "[QUAMBORI MULTIPLI - TESTA].NCIR3, [QUAMBORI MULTIPLI - TESTA].NCOLLETTORE FROM "
+                                  "[QUAMBORI MULTIPLI - TESTA] where [QUAMBORI MULTIPLI - TESTA].IDBATTERIA = %1 AND "
+                                  "[QUAMBORI MULTIPLI - TESTA].IDMULTICIRCTESTA =%2")
+                       .arg(m_coilId)
+                       .arg(m_setId),
+                   adLockOptimistic, adCmdText))
+        return;
+    while (!rows.IsEOF()) {
+        m_gasCircuitCount = rows.GetFieldValue(value, 3).lVal;
+        m_gasCircuitTubes1 = rows.GetFieldValue(value, QStringLiteral("NCIR1")).lVal;
+        m_gasCircuitTubes2 = rows.GetFieldValue(value, QStringLiteral("NCIR2")).lVal;
+        m_gasCircuitTubes3 = rows.GetFieldValue(value, QStringLiteral("NCIR3")).lVal;
+        rows.MoveNext();
+    }
+    rows.Close();
+    m_gasCircuitTubesPlaced = 0;
+}
+
+bool CVumoDoc::IsTubeFree(int x, int y)
+{
+    if (m_multiCircuitMode) {
+        for (const infoQuamboriGas& tube : m_setTubeList)
+            if (tube.x == x && tube.y == y)
+                return false;
+        return true;
+    }
+    if (!m_coordinates)
+        return true;
+    const bool found = m_coordinates->Find(QStringLiteral("X = %1 AND Y = %2").arg(x).arg(y));
+    m_coordinates->ClearFilter();
+    return !found;
+}
+
+void CVumoDoc::DeleteMultiCircuitSet()
+{
+    m_setTubeList.clear();
+    m_connection.BeginTrans();
+    const bool deleted =
+        m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 and "
+                                            "IDMULTICIRCTESTA = %2")
+                                 .arg(m_coilId)
+                                 .arg(m_setId))
+        && m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI - TESTA] WHERE IDBATTERIA = %1 and "
+                                               "IDMULTICIRCTESTA = %2")
+                                    .arg(m_coilId)
+                                    .arg(m_setId));
+    // Head and tubes go together or not at all.
+    if (deleted)
+        m_connection.CommitTrans();
+    else
+        m_connection.RollbackTrans();
+}
+
+void CVumoDoc::ClearCircuits()
+{
+    m_circuits.clear();
+    m_firstTubes.clear();
+    m_lastTubes.clear();
+    m_circuitsDrawn = 0;
+}
+
+bool CVumoDoc::StaggerSideFor(int connectionPosition, int secondRowUp)
+{
+    return (connectionPosition % 2 == 0) != (secondRowUp != 0);
+}
+
+void CVumoDoc::OnDatabaseSettings()
+{
+    // The database folder dialog opens from here once it exists.
+}

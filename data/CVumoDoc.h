@@ -1,0 +1,97 @@
+#pragma once
+// The application's one document: the database connection of the whole
+// program, the open coil type with its geometry, its circuits as drawn, and
+// the selected multi-circuit set. Nothing is kept in a file: every change is
+// written to the database at once by whoever makes it.
+
+#include "data/CDbConnection.h"
+#include "data/CDbRecordset.h"
+#include "data/infoQuamboriGas.h"
+#include "platform/Document.h"
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CVumoDoc : public CDocument {
+    Q_OBJECT
+public:
+    CVumoDoc();
+    ~CVumoDoc() override;
+
+    // Opens the connection through the data-link file in the current folder
+    // and publishes it as g_pConnection. A database that cannot be opened is
+    // reported by the connection and start-up goes on with it closed.
+    bool OnNewDocument() override;
+
+    // Makes coilId (-1 for none) the open coil and opens its COORDINATE rows;
+    // leaves multi-circuit mode. The caller sets the geometry fields and
+    // loads the circuits.
+    void OpenCoil(int coilId);
+    // Rebuilds m_circuits from runs of consecutive rows with equal NUMCIRC.
+    void LoadCircuits();
+    // Loads the tubes and head of the selected set (m_setId) and chooses the
+    // lowest gas circuit that has no tube yet.
+    void LoadMultiCircuitSet();
+    // True when no circuit (in multi-circuit mode: no tube of the set) uses
+    // the tube at row x, tube y.
+    bool IsTubeFree(int x, int y);
+    // Deletes the selected set, its tubes and head together or not at all.
+    void DeleteMultiCircuitSet();
+    void ClearCircuits();
+
+    // The stagger side follows the connection position and the second row up.
+    static bool StaggerSideFor(int connectionPosition, int secondRowUp);
+    void UpdateStaggerSide() { m_staggerSide = StaggerSideFor(m_connectionPosition, m_secondRowUp); }
+
+    void OnDatabaseSettings();
+
+    CDbConnection m_connection;
+    int m_newCoilMode = 0;
+    double m_printTopFrameDistance = 0.0;
+    double m_printBottomFrameDistance = 0.0;
+    int m_printOutletPosition = 0;
+    int m_printInletPosition = 0;
+    int m_headerPosition = 0;
+    int m_circuitType = 0;
+    int m_setId = -1;
+    int m_gasCircuitCount = 0;
+    int m_gasCircuitTubes1 = 0;
+    int m_gasCircuitTubes2 = 0;
+    int m_gasCircuitTubes3 = 0;
+    int m_currentGasCircuit = 1;
+    std::int16_t m_gasCircuitTubesPlaced = 0;
+    int m_secondRowUp = 0;
+    bool m_multiCircuitMode = false;
+    QString m_description;
+    // Each circuit's tube positions (x = row, y = tube) in order along it.
+    std::vector<std::vector<QPoint>> m_circuits;
+    std::vector<QPoint> m_firstTubes;
+    std::vector<QPoint> m_lastTubes;
+    int m_orientation = 1;
+    int m_connectionPosition = 0;
+    double m_finPitch = 0.0;
+    int m_length = 0;
+    bool m_staggerSide = true;
+    double m_rowDistance = 0.0;
+    double m_tubeDistance = 0.0;
+    double m_printTubeDistance = 0.0;
+    int m_selectedCircuit = 0;
+    // The open coil's COORDINATE rows in IDCOORDINATA order; null until the
+    // first coil is opened (and after a paste has let it go).
+    std::unique_ptr<CDbRecordset> m_coordinates;
+    int m_staggered = 1;
+    int m_rowCount = 0;
+    int m_tubeCount = 0;
+    int m_coilId = -1;
+    int m_circuitCount = 0;
+    int m_circuitsDrawn = 0;
+    QString m_printLanguage;
+    std::vector<infoQuamboriGas> m_setTubeList;
+};
+
+// The document's connection, borrowed by every view and dialog; null until
+// the document's new-document step has run.
+extern CDbConnection* g_pConnection;
