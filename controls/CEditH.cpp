@@ -1,0 +1,68 @@
+#include "controls/CEditH.h"
+
+#include "platform/SystemColors.h"
+
+#include <QEvent>
+#include <QPainter>
+
+CEditH::CEditH(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    SetDefaultColors();
+    SetClientEdge(true);
+}
+
+void CEditH::SetDefaultColors()
+{
+    m_clrBorder = GetSysColor(COLOR_3DDKSHADOW);
+    m_clrBorderDisabled = GetSysColor(COLOR_BTNHIGHLIGHT);
+    m_clrBack = GetSysColor(COLOR_BTNHIGHLIGHT);
+    m_clrText = GetSysColor(COLOR_WINDOWTEXT);
+    ApplyColors();
+}
+
+void CEditH::ApplyColors()
+{
+    // Setting our own palette raises a palette change; it must not count as
+    // a system colour change.
+    m_applyingColors = true;
+    QPalette colors = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colors.setColor(group, QPalette::Base, m_clrBack);
+        colors.setColor(group, QPalette::Text, m_clrText);
+    }
+    setPalette(colors);
+    m_applyingColors = false;
+}
+
+void CEditH::SetClientEdge(bool on)
+{
+    m_clientEdge = on;
+    const int margin = on ? 1 : 0;
+    setContentsMargins(margin, margin, margin, margin);
+    update();
+}
+
+void CEditH::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    selectAll();
+}
+
+void CEditH::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!m_clientEdge)
+        return;
+    QPainter painter(this);
+    painter.setPen(isEnabled() ? m_clrBorder : m_clrBorderDisabled);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CEditH::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_applyingColors)
+        SetDefaultColors();
+}
