@@ -1,12 +1,89 @@
 #include "data/CDbConnection.h"
 
+#include "data/DatabaseErrors.h"
 #include "platform/AdoConnection.h"
 
+namespace {
+const QString kJetProvider = QStringLiteral("Microsoft.JET.OLEDB.4.0");
+}
+
 CDbConnection::CDbConnection() : m_pConnection(std::make_shared<AdoConnection>()) {}
-CDbConnection::~CDbConnection() = default;
-bool CDbConnection::Open(QString, QString, QString, QString) { return false; }
-bool CDbConnection::Execute(const QString&) { return false; }
-HRESULT CDbConnection::BeginTrans() { return E_NOTIMPL; }
-HRESULT CDbConnection::CommitTrans() { return E_NOTIMPL; }
-HRESULT CDbConnection::RollbackTrans() { return E_NOTIMPL; }
-QString CDbConnection::BuildConnectionText(const QString&, const QString&, QString, const QString&) { return {}; }
+
+CDbConnection::~CDbConnection()
+{
+    // Recordsets (or a result grid) may still hold the engine's connection;
+    // it closes with its owner all the same, undoing an unfinished transaction.
+    m_pConnection->Close();
+}
+
+QString CDbConnection::BuildConnectionText(const QString& path, const QString& password, QString provider,
+                                           const QString& extra)
+{
+    if (provider.isEmpty())
+        provider = kJetProvider;
+    QString text;
+    if (path.contains(QLatin1String(".udl"))) {
+        text = QStringLiteral("File Name=%1;").arg(path);
+    } else {
+        text = QStringLiteral("Data Source = %1;Provider=%2;").arg(path, provider);
+        text += extra;
+    }
+    if (!password.isEmpty() && provider == kJetProvider)
+        text += QStringLiteral(";Jet OLEDB:Database Password=") + password;
+    return text;
+}
+
+bool CDbConnection::Open(QString path, QString password, QString provider, QString extra)
+{
+    try {
+        m_pConnection->Open(BuildConnectionText(path, password, provider, extra));
+        return true;
+    } catch (const ComError& error) {
+        ShowDatabaseErrorBox(error);
+        return false;
+    }
+}
+
+bool CDbConnection::Execute(const QString& sql)
+{
+    // On a connection that never opened, the box was shown when it failed.
+    if (m_pConnection->GetState() != adStateOpen)
+        return false;
+    try {
+        m_pConnection->Execute(sql);
+        return true;
+    } catch (const ComError& error) {
+        ShowDatabaseErrorBox(error);
+        return false;
+    }
+}
+
+HRESULT CDbConnection::BeginTrans()
+{
+    try {
+        m_pConnection->BeginTrans();
+        return S_OK;
+    } catch (const ComError& error) {
+        return error.Error();
+    }
+}
+
+HRESULT CDbConnection::CommitTrans()
+{
+    try {
+        m_pConnection->CommitTrans();
+        return S_OK;
+    } catch (const ComError& error) {
+        return error.Error();
+    }
+}
+
+HRESULT CDbConnection::RollbackTrans()
+{
+    try {
+        m_pConnection->RollbackTrans();
+        return S_OK;
+    } catch (const ComError& error) {
+        return error.Error();
+    }
+}

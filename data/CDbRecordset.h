@@ -61,4 +61,6 @@ public:
 private:
     std::shared_ptr<AdoRecordset> m_pRecordset;
     CDbConnection* m_pDbConnection;
+    // A field value the engine refused since the last AddNew or Update.
+    bool m_fieldRefused = false;
 };

@@ -1,32 +1,535 @@
 #include "platform/AdoRecordset.h"
 
-#include "platform/ComError.h"
+#include "platform/AdoConnection.h"
+#include "platform/ErrorInfo.h"
+#include "platform/FilterCriteria.h"
+#include "platform/SqlDialect.h"
+#include "platform/SqliteValues.h"
+#include "platform/StatementCache.h"
 
-class FilterCriteria {};
+#include <sqlite3.h>
+
+namespace {
+
+const QString kSource = QStringLiteral("Recordset");
+
+bool IsNoFilter(const Variant& criteria)
+{
+    switch (criteria.vt) {
+    case VT_EMPTY:
+    case VT_NULL: return true;
+    case VT_BSTR: return criteria.bstrVal.trimmed().isEmpty();
+    case VT_I2: return criteria.iVal == adFilterNone;
+    case VT_I4: return criteria.lVal == adFilterNone;
+    default: return false;
+    }
+}
+
+QString TextOrEmpty(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+} // namespace
 
 AdoRecordset::AdoRecordset() = default;
+
 AdoRecordset::~AdoRecordset() = default;
-void AdoRecordset::PutRefActiveConnection(std::shared_ptr<AdoConnection> connection) { m_connection = connection; }
-void AdoRecordset::Open(int, int, int) { throw ComError(E_NOTIMPL); }
-void AdoRecordset::Close() {}
-bool AdoRecordset::GetBOF() const { return true; }
-bool AdoRecordset::GetEOF() const { return true; }
-long AdoRecordset::GetRecordCount() const { return 0; }
-void AdoRecordset::MoveFirst() {}
-void AdoRecordset::MoveNext() {}
-void AdoRecordset::MoveLast() {}
-long AdoRecordset::GetFieldCount() const { return 0; }
-QString AdoRecordset::GetFieldName(long) const { return {}; }
-long AdoRecordset::FindField(const QString&) const { return -1; }
-Variant AdoRecordset::GetCollect(const Variant&) const { return {}; }
-Variant AdoRecordset::GetCollect(long) const { return {}; }
-Variant AdoRecordset::GetCollect(const QString&) const { return {}; }
-Variant AdoRecordset::GetValueAt(long, long) const { return {}; }
-void AdoRecordset::PutFieldValue(const QString&, const Variant&) {}
-HRESULT AdoRecordset::put_Filter(const Variant&) noexcept { return E_NOTIMPL; }
-void AdoRecordset::PutFilter(const Variant&) {}
-void AdoRecordset::Find(const QString&, long, int, long) {}
-void AdoRecordset::AddNew() {}
-void AdoRecordset::Update() {}
-void AdoRecordset::CancelUpdate() {}
-void AdoRecordset::Requery(long) {}
+
+void AdoRecordset::PutRefActiveConnection(std::shared_ptr<AdoConnection> connection)
+{
+    m_connection = std::move(connection);
+}
+
+void AdoRecordset::RequireOpen() const
+{
+    if (!m_open)
+        throw ErrorInfo::Leave(ADO_E_OBJECTCLOSED, QStringLiteral("The recordset is not open."), kSource);
+}
+
+void AdoRecordset::RequireCurrentRow() const
+{
+    RequireOpen();
+    if (m_position < 0 || m_position >= static_cast<long>(m_visible.size()))
+        throw ErrorInfo::Leave(ADO_E_NOCURRENTRECORD,
+                               QStringLiteral("There is no current row: the recordset is at its beginning or its end."),
+                               kSource);
+}
+
+void AdoRecordset::RequireWritable() const
+{
+    if (m_lockType == adLockReadOnly)
+        throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
+                               QStringLiteral("The recordset was opened read-only and cannot be changed."), kSource);
+}
+
+void AdoRecordset::Open(int cursorType, int lockType, int options)
+{
+    if (!m_connection)
+        throw ErrorInfo::Leave(ADO_E_OBJECTCLOSED, QStringLiteral("The recordset has no connection."), kSource);
+    if (m_source.trimmed().isEmpty())
+        throw ErrorInfo::Leave(ADO_E_INVALIDARGUMENT, QStringLiteral("The recordset has no source to open."), kSource);
+    Close();
+    m_cursorType = cursorType;
+    m_lockType = lockType;
+    m_options = options;
+    // A table, and a stored query (a view here), are read whole.
+    m_sql = options == adCmdTable || options == adCmdStoredProc
+        ? QStringLiteral("SELECT * FROM ") + SqlDialect::QuoteName(m_source)
+        : SqlDialect::ToSqlite(m_source, m_connection->Handle());
+    ReadRows();
+    m_open = true;
+    ApplyFilter();
+}
+
+void AdoRecordset::ReadRows()
+{
+    sqlite3_stmt* statement = m_connection->Prepare(m_sql);
+    StatementCache::Use use(statement);
+    const int columns = sqlite3_column_count(statement);
+    if (columns == 0)
+        throw ErrorInfo::Leave(DB_E_ERRORSINCOMMAND,
+                               QStringLiteral("The text does not select rows: %1").arg(m_source.trimmed()), kSource);
+
+    QStringList names, tables, origins;
+    std::vector<int> kinds;
+    for (int c = 0; c < columns; ++c) {
+        names << TextOrEmpty(sqlite3_column_name(statement, c));
+        tables << TextOrEmpty(sqlite3_column_table_name(statement, c));
+        origins << TextOrEmpty(sqlite3_column_origin_name(statement, c));
+        kinds.push_back(static_cast<int>(ColumnKindOf(sqlite3_column_decltype(statement, c))));
+    }
+    std::vector<Row> rows;
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c)
+            row.push_back(ReadColumn(statement, c, static_cast<ColumnKind>(kinds[static_cast<std::size_t>(c)])));
+        rows.push_back(std::move(row));
+    }
+    if (result != SQLITE_DONE)
+        m_connection->RaiseEngineError(result, m_sql);
+
+    m_fieldNames = names;
+    m_fieldTables = tables;
+    m_fieldColumns = origins;
+    m_fieldKinds = std::move(kinds);
+    m_rows = std::move(rows);
+}
+
+void AdoRecordset::Close()
+{
+    m_open = false;
+    m_filter = Variant(static_cast<std::int32_t>(adFilterNone));
+    m_criteria.reset();
+    m_fieldNames.clear();
+    m_fieldTables.clear();
+    m_fieldColumns.clear();
+    m_fieldKinds.clear();
+    m_rows.clear();
+    m_visible.clear();
+    m_position = -1;
+    CancelUpdate();
+}
+
+void AdoRecordset::ApplyFilter()
+{
+    m_visible.clear();
+    m_visible.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (!m_criteria || m_criteria->Matches(m_rows[i]))
+            m_visible.push_back(i);
+    }
+    m_position = m_visible.empty() ? -1 : 0;
+}
+
+bool AdoRecordset::GetBOF() const
+{
+    RequireOpen();
+    return m_visible.empty() || m_position < 0;
+}
+
+bool AdoRecordset::GetEOF() const
+{
+    RequireOpen();
+    return m_visible.empty() || m_position >= static_cast<long>(m_visible.size());
+}
+
+long AdoRecordset::GetRecordCount() const
+{
+    RequireOpen();
+    return static_cast<long>(m_visible.size());
+}
+
+// Moving off a row that is being edited writes the edit, as the data-access
+// objects do.
+void AdoRecordset::FinishEdit()
+{
+    if (m_editMode != EditMode::None)
+        Update();
+}
+
+void AdoRecordset::MoveFirst()
+{
+    RequireOpen();
+    FinishEdit();
+    m_position = m_visible.empty() ? -1 : 0;
+}
+
+void AdoRecordset::MoveNext()
+{
+    RequireOpen();
+    FinishEdit();
+    if (GetEOF())
+        throw ErrorInfo::Leave(ADO_E_NOCURRENTRECORD, QStringLiteral("The recordset is already at its end."), kSource);
+    ++m_position;
+}
+
+void AdoRecordset::MoveLast()
+{
+    RequireOpen();
+    FinishEdit();
+    m_position = static_cast<long>(m_visible.size()) - 1;
+}
+
+long AdoRecordset::GetFieldCount() const { return static_cast<long>(m_fieldNames.size()); }
+
+QString AdoRecordset::GetFieldName(long index) const
+{
+    if (index < 0 || index >= GetFieldCount())
+        throw ErrorInfo::Leave(ADO_E_ITEMNOTFOUND, QStringLiteral("There is no field at position %1.").arg(index),
+                               kSource);
+    return m_fieldNames.at(index);
+}
+
+long AdoRecordset::FindField(const QString& name) const
+{
+    for (long i = 0; i < GetFieldCount(); ++i) {
+        if (m_fieldNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+Variant AdoRecordset::GetCollect(const Variant& key) const
+{
+    if (key.vt == VT_BSTR)
+        return GetCollect(key.bstrVal);
+    Variant index = key;
+    if (index.ChangeType(VT_I4) != S_OK)
+        throw ErrorInfo::Leave(ADO_E_INVALIDARGUMENT, QStringLiteral("A field is named by its position or its name."),
+                               kSource);
+    return GetCollect(static_cast<long>(index.lVal));
+}
+
+Variant AdoRecordset::GetCollect(long index) const
+{
+    RequireOpen();
+    GetFieldName(index); // refuses a position the rows lack
+    if (const auto pending = m_pending.find(index); pending != m_pending.end())
+        return pending->second;
+    if (m_editMode == EditMode::Add)
+        return Variant::Null();
+    RequireCurrentRow();
+    return CurrentRow()[static_cast<std::size_t>(index)];
+}
+
+Variant AdoRecordset::GetCollect(const QString& name) const
+{
+    const long index = FindField(name);
+    if (index < 0)
+        throw ErrorInfo::Leave(ADO_E_ITEMNOTFOUND, QStringLiteral("The recordset has no field \"%1\".").arg(name),
+                               kSource);
+    return GetCollect(index);
+}
+
+Variant AdoRecordset::GetValueAt(long row, long column) const
+{
+    RequireOpen();
+    GetFieldName(column);
+    if (row < 0 || row >= static_cast<long>(m_visible.size()))
+        throw ErrorInfo::Leave(ADO_E_NOCURRENTRECORD, QStringLiteral("There is no row %1.").arg(row), kSource);
+    return m_rows[m_visible[static_cast<std::size_t>(row)]][static_cast<std::size_t>(column)];
+}
+
+void AdoRecordset::PutFieldValue(const QString& name, const Variant& value)
+{
+    RequireOpen();
+    RequireWritable();
+    const long index = FindField(name);
+    if (index < 0)
+        throw ErrorInfo::Leave(ADO_E_ITEMNOTFOUND, QStringLiteral("The recordset has no field \"%1\".").arg(name),
+                               kSource);
+    if (m_editMode == EditMode::None) {
+        RequireCurrentRow();
+        m_editMode = EditMode::Edit;
+    }
+    m_pending[index] = value;
+}
+
+HRESULT AdoRecordset::put_Filter(const Variant& criteria) noexcept
+{
+    try {
+        PutFilter(criteria);
+        return S_OK;
+    } catch (const ComError& error) {
+        return error.Error();
+    } catch (...) {
+        return E_FAIL;
+    }
+}
+
+void AdoRecordset::PutFilter(const Variant& criteria)
+{
+    if (IsNoFilter(criteria)) {
+        m_filter = criteria;
+        m_criteria.reset();
+        if (m_open)
+            ApplyFilter();
+        return;
+    }
+    if (criteria.vt != VT_BSTR)
+        throw ErrorInfo::Leave(ADO_E_INVALIDARGUMENT,
+                               QStringLiteral("A filter is a criteria text, or none."), kSource);
+    RequireOpen();
+    auto parsed = std::make_unique<FilterCriteria>(criteria.bstrVal, m_fieldNames);
+    FinishEdit();
+    m_criteria = std::move(parsed);
+    m_filter = criteria;
+    ApplyFilter();
+}
+
+void AdoRecordset::Find(const QString& criteria, long skipRecords, int direction, long /*start: the current row*/)
+{
+    RequireOpen();
+    const FilterCriteria wanted(criteria, m_fieldNames);
+    FinishEdit();
+    const long size = static_cast<long>(m_visible.size());
+    const long step = direction == adSearchBackward ? -1 : 1;
+    long from = m_position;
+    if (from < 0)
+        from = 0;
+    if (from >= size)
+        from = size - 1;
+    for (long p = from + step * skipRecords; p >= 0 && p < size; p += step) {
+        if (wanted.Matches(m_rows[m_visible[static_cast<std::size_t>(p)]])) {
+            m_position = p;
+            return;
+        }
+    }
+    m_position = step > 0 ? size : -1;
+}
+
+void AdoRecordset::AddNew()
+{
+    RequireOpen();
+    RequireWritable();
+    FinishEdit();
+    m_editMode = EditMode::Add;
+    m_pending.clear();
+}
+
+void AdoRecordset::Update()
+{
+    RequireOpen();
+    if (m_editMode == EditMode::Add)
+        InsertPendingRow();
+    else if (m_editMode == EditMode::Edit)
+        UpdateCurrentRow();
+    CancelUpdate();
+}
+
+void AdoRecordset::CancelUpdate()
+{
+    m_editMode = EditMode::None;
+    m_pending.clear();
+}
+
+void AdoRecordset::Requery(long /*options*/)
+{
+    RequireOpen();
+    CancelUpdate();
+    ReadRows();
+    if (m_criteria) {
+        try {
+            m_criteria = std::make_unique<FilterCriteria>(m_filter.bstrVal, m_fieldNames);
+        } catch (const ComError&) {
+            // The rows no longer have the filter's fields: show them all.
+            m_criteria.reset();
+            m_filter = Variant(static_cast<std::int32_t>(adFilterNone));
+        }
+    }
+    ApplyFilter();
+}
+
+QString AdoRecordset::TargetTable() const
+{
+    QString table;
+    for (const QString& fieldTable : m_fieldTables) {
+        if (fieldTable.isEmpty())
+            continue;
+        if (!table.isEmpty() && table.compare(fieldTable, Qt::CaseInsensitive) != 0) {
+            table.clear();
+            break;
+        }
+        table = fieldTable;
+    }
+    if (table.isEmpty())
+        throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
+                               QStringLiteral("The rows do not come from one table and cannot be written."), kSource);
+    return table;
+}
+
+std::vector<long> AdoRecordset::KeyFields(const QString& table) const
+{
+    sqlite3_stmt* statement =
+        m_connection->Prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+    StatementCache::Use use(statement);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    std::vector<long> fields;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const QString column = TextOrEmpty(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        long found = -1;
+        for (long f = 0; f < GetFieldCount() && found < 0; ++f) {
+            if (m_fieldTables.at(f) == table && m_fieldColumns.at(f).compare(column, Qt::CaseInsensitive) == 0)
+                found = f;
+        }
+        if (found < 0)
+            throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
+                                   QStringLiteral("The rows do not hold the key %1 of table %2, so a change cannot "
+                                                  "be written back.").arg(column, table), kSource);
+        fields.push_back(found);
+    }
+    if (fields.empty())
+        throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
+                               QStringLiteral("Table %1 has no key, so a change cannot be written back.").arg(table),
+                               kSource);
+    return fields;
+}
+
+void AdoRecordset::InsertPendingRow()
+{
+    const QString table = TargetTable();
+    QStringList columns, marks;
+    Row fallback(m_fieldNames.size(), Variant::Null());
+    for (const auto& [field, value] : m_pending) {
+        if (m_fieldTables.at(field) != table || m_fieldColumns.at(field).isEmpty())
+            throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
+                                   QStringLiteral("The field \"%1\" is not a column of table %2 and cannot be written.")
+                                       .arg(m_fieldNames.at(field), table), kSource);
+        columns << SqlDialect::QuoteName(m_fieldColumns.at(field));
+        marks << QStringLiteral("?");
+        fallback[static_cast<std::size_t>(field)] = value;
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(SqlDialect::QuoteName(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(SqlDialect::QuoteName(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+
+    sqlite3_stmt* statement = m_connection->Prepare(sql);
+    {
+        StatementCache::Use use(statement);
+        int parameter = 1;
+        for (const auto& [field, value] : m_pending) {
+            if (BindVariant(statement, parameter++, value) != S_OK)
+                throw ErrorInfo::Leave(DISP_E_TYPEMISMATCH,
+                                       QStringLiteral("The value for field \"%1\" cannot be stored.")
+                                           .arg(m_fieldNames.at(field)), kSource);
+        }
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_DONE)
+            m_connection->RaiseEngineError(result, sql);
+    }
+
+    // The new row as the database holds it (its autonumber, its defaults)
+    // becomes the last and current row.
+    Variant rowid;
+    rowid.vt = VT_I8;
+    rowid.llVal = sqlite3_last_insert_rowid(m_connection->Handle());
+    m_rows.push_back(ReadBackRow(table, QStringLiteral("rowid = ?"), {rowid}, std::move(fallback)));
+    m_visible.push_back(m_rows.size() - 1);
+    m_position = static_cast<long>(m_visible.size()) - 1;
+}
+
+void AdoRecordset::UpdateCurrentRow()
+{
+    RequireCurrentRow();
+    if (m_pending.empty())
+        return;
+    const QString table = TargetTable();
+    const std::vector<long> keys = KeyFields(table);
+    const Row& current = CurrentRow();
+
+    QStringList assignments, conditions;
+    for (const auto& [field, value] : m_pending) {
+        if (m_fieldTables.at(field) != table || m_fieldColumns.at(field).isEmpty())
+            throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
+                                   QStringLiteral("The field \"%1\" is not a column of table %2 and cannot be written.")
+                                       .arg(m_fieldNames.at(field), table), kSource);
+        assignments << SqlDialect::QuoteName(m_fieldColumns.at(field)) + QStringLiteral(" = ?");
+    }
+    std::vector<Variant> oldKeys, newKeys;
+    for (long key : keys) {
+        conditions << SqlDialect::QuoteName(m_fieldColumns.at(key)) + QStringLiteral(" = ?");
+        oldKeys.push_back(current[static_cast<std::size_t>(key)]);
+        const auto changed = m_pending.find(key);
+        newKeys.push_back(changed != m_pending.end() ? changed->second : oldKeys.back());
+    }
+    const QString where = conditions.join(QStringLiteral(" AND "));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(SqlDialect::QuoteName(table), assignments.join(QStringLiteral(", ")), where);
+
+    sqlite3_stmt* statement = m_connection->Prepare(sql);
+    {
+        StatementCache::Use use(statement);
+        int parameter = 1;
+        for (const auto& [field, value] : m_pending) {
+            if (BindVariant(statement, parameter++, value) != S_OK)
+                throw ErrorInfo::Leave(DISP_E_TYPEMISMATCH,
+                                       QStringLiteral("The value for field \"%1\" cannot be stored.")
+                                           .arg(m_fieldNames.at(field)), kSource);
+        }
+        for (const Variant& key : oldKeys)
+            BindVariant(statement, parameter++, key);
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_DONE)
+            m_connection->RaiseEngineError(result, sql);
+    }
+    if (sqlite3_changes(m_connection->Handle()) == 0)
+        throw ErrorInfo::Leave(E_FAIL, QStringLiteral("The row was deleted or its key changed elsewhere; "
+                                                      "the change cannot be written."), kSource);
+
+    Row changed = current;
+    for (const auto& [field, value] : m_pending)
+        changed[static_cast<std::size_t>(field)] = value;
+    m_rows[m_visible[static_cast<std::size_t>(m_position)]] = ReadBackRow(table, where, newKeys, std::move(changed));
+}
+
+AdoRecordset::Row AdoRecordset::ReadBackRow(const QString& table, const QString& where,
+                                            const std::vector<Variant>& keys, Row row) const
+{
+    QStringList columns;
+    std::vector<long> fields;
+    for (long f = 0; f < GetFieldCount(); ++f) {
+        if (m_fieldTables.at(f) == table && !m_fieldColumns.at(f).isEmpty()) {
+            columns << SqlDialect::QuoteName(m_fieldColumns.at(f));
+            fields.push_back(f);
+        }
+    }
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(columns.join(QLatin1Char(',')), SqlDialect::QuoteName(table), where);
+    sqlite3_stmt* statement = m_connection->Prepare(sql);
+    StatementCache::Use use(statement);
+    int parameter = 1;
+    for (const Variant& key : keys)
+        BindVariant(statement, parameter++, key);
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const auto field = static_cast<std::size_t>(fields[i]);
+            row[field] = ReadColumn(statement, static_cast<int>(i), static_cast<ColumnKind>(m_fieldKinds[field]));
+        }
+    } else if (result != SQLITE_DONE) {
+        m_connection->RaiseEngineError(result, sql);
+    }
+    return row;
+}

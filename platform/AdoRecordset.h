@@ -89,19 +89,23 @@ public:
     void Requery(long options = adOptionUnspecified);
 
 private:
-    struct Row {
-        std::vector<Variant> values;
-    };
+    using Row = std::vector<Variant>;
     enum class EditMode { None, Edit, Add };
 
     void RequireOpen() const;
     void RequireCurrentRow() const;
-    const Row& CurrentRow() const;
+    void RequireWritable() const;
+    const Row& CurrentRow() const { return m_rows[m_visible[static_cast<std::size_t>(m_position)]]; }
     void ReadRows();
     void ApplyFilter();
+    void FinishEdit();
     QString TargetTable() const;
+    std::vector<long> KeyFields(const QString& table) const;
     void InsertPendingRow();
     void UpdateCurrentRow();
+    // The row of `table` that `where` (with `keys` bound) selects, read into
+    // a copy of `row`; fields of other origin keep their values there.
+    Row ReadBackRow(const QString& table, const QString& where, const std::vector<Variant>& keys, Row row) const;
 
     std::shared_ptr<AdoConnection> m_connection;
     QString m_source;
@@ -110,12 +114,14 @@ private:
     int m_lockType = adLockReadOnly;
     int m_options = adCmdText;
     bool m_open = false;
+    QString m_sql; // the source as SQLite runs it
 
-    // The snapshot: field names, the table each field comes from (empty for
-    // an expression), and the rows.
+    // The snapshot: per field its name, the table and column it comes from
+    // (empty for an expression) and how its values read; then the rows.
     QStringList m_fieldNames;
     QStringList m_fieldTables;
     QStringList m_fieldColumns;
+    std::vector<int> m_fieldKinds;
     std::vector<Row> m_rows;
 
     // The rows visible through the filter (indexes into m_rows) and the

@@ -1,5 +1,7 @@
 #include "platform/ErrorInfo.h"
 
+#include <utility>
+
 namespace {
 thread_local std::shared_ptr<ErrorInfo> t_current;
 }
@@ -18,3 +20,19 @@ void ErrorInfo::AddRecord(const ErrorRecord& record)
 void ErrorInfo::SetCurrent(std::shared_ptr<ErrorInfo> info) { t_current = std::move(info); }
 
 std::shared_ptr<ErrorInfo> ErrorInfo::TakeCurrent() { return std::exchange(t_current, nullptr); }
+
+ComError ErrorInfo::Leave(HRESULT hr, const QString& description, const QString& source, const QString& sqlState,
+                          long nativeError)
+{
+    auto info = std::make_shared<ErrorInfo>(description, source);
+    ErrorRecord record;
+    record.hrError = hr;
+    record.description = description;
+    record.source = source;
+    record.hasSqlErrorInfo = !sqlState.isEmpty();
+    record.sqlState = sqlState;
+    record.nativeError = nativeError;
+    info->AddRecord(record);
+    SetCurrent(std::move(info));
+    return ComError(hr, description, source);
+}

@@ -3,6 +3,7 @@
 // engine leaves one behind when an operation answers with a failure code
 // instead of raising, and the error display fetches it (which clears it).
 
+#include "platform/ComError.h"
 #include "platform/ErrorRecord.h"
 
 #include <QString>
@@ -25,6 +26,12 @@ public:
     // it over and leaves none (null when there is none).
     static void SetCurrent(std::shared_ptr<ErrorInfo> info);
     static std::shared_ptr<ErrorInfo> TakeCurrent();
+
+    // Leaves a current error object with one record for a failure and answers
+    // the ComError to raise for it. A SQL state, when given, goes with the
+    // record as its SQL error object.
+    static ComError Leave(HRESULT hr, const QString& description, const QString& source,
+                          const QString& sqlState = QString(), long nativeError = 0);
 
 private:
     QString m_description;
