@@ -1,0 +1,94 @@
+#pragma once
+// The circuit layout view: the open coil as a grid of tube circles with row
+// and tube numbers, a rectangle around the grid, the ends of every circuit
+// filled, the bends and end connections of the stored circuits, and the
+// circuit the user is drawing. In multi-circuit mode it shows, instead of
+// the grid and the lines, one end of each circuit coloured by the gas
+// circuit of the selected multi-circuit set.
+
+#include "layout_view/CZoomView.h"
+#include "platform/CBrush.h"
+#include "platform/CFont.h"
+#include "platform/CPen.h"
+
+#include <QPoint>
+#include <vector>
+
+class CVumoDoc;
+class LayoutGeometry;
+class CircuitLineRules;
+
+class CQuamboroView : public CZoomView {
+    Q_OBJECT
+public:
+    // Which line DrawConnection draws.
+    enum ConnectionKind : int { kBend = 0, kEndConnection = 1 };
+
+    explicit CQuamboroView(QWidget* parent = nullptr);
+    ~CQuamboroView() override;
+
+    CVumoDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    // The rectangle around the grid.
+    void DrawCoilOutline(CDC* pDC);
+    // The bends and end connections of every stored circuit of the open
+    // coil, read afresh from its COORDINATE rows.
+    void DrawCircuitLines(CDC* pDC);
+    // One bend (kind kBend) or end connection (kEndConnection) on a side,
+    // with a bridge of height r when r is not 0. The pen of the side and
+    // kind stays selected afterwards.
+    void DrawConnection(double x1, double y1, double x2, double y2, bool side, CDC* pDC, int r, int kind);
+
+    // The zoom commands.
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomToFit();
+    void OnStandardZoom();
+
+    // Fields shared with the mouse drawing, editing, copying and printing.
+    int m_printTopDistance = 0;
+    int m_printHeight = 0;
+    CPen m_outlinePen;
+    CPen m_gridPen;
+    CPen m_hiddenBendPen;
+    CPen m_bendPen;
+    CPen m_connectionPen;
+    bool m_appendToClipboard = false;
+    bool m_pasteSymmetric = false;
+    bool m_pasteMirrored = false;
+    // The tube under the last context menu as (X + 1, Y + 1), or (-1, -1).
+    QPoint m_menuTube{0, 0};
+    bool m_staggerSideCopy = false;
+    // Bend view: lines of side 1 solid, those of side 0 dashed.
+    bool m_showOtherBendSide = false;
+    // A click or a removed tube asks for a repaint of the circuit being
+    // drawn; the paint clears it. The circuit being drawn is painted on every
+    // paint while it has tubes, so scrolling or zooming never hides it.
+    int m_redrawCurrentCircuit = 0;
+    // Tubes still to click; 0 = not drawing.
+    int m_tubesToPlace = 0;
+    int m_tubesPerCircuit = 0;
+    // Tubes of the circuit being drawn in click order, as (X + 1, Y + 1).
+    std::vector<QPoint> m_currentCircuit;
+    // Copied circuits as tube positions, separated by (-1, -1).
+    std::vector<QPoint> m_circuitClipboard;
+    CFont m_numberFont;
+
+protected:
+    // White, over the whole client area.
+    bool OnEraseBkgnd(CDC* pDC) override;
+
+private:
+    void DrawGridAndNumbers(CDC* pDC, const CVumoDoc& doc, const LayoutGeometry& geometry);
+    void DrawEndFills(CDC* pDC, const CVumoDoc& doc, const LayoutGeometry& geometry);
+    void DrawMultiCircuitEnds(CDC* pDC, const CVumoDoc& doc, const LayoutGeometry& geometry);
+    void DrawCurrentCircuit(CDC* pDC, const LayoutGeometry& geometry);
+    // The two end lines of a circuit; a pen saved around a left-frame end
+    // with the header on the opposite side is left in savedPen.
+    void DrawEndConnections(CDC* pDC, const CircuitLineRules& rules, const QPoint& firstTube, bool firstShifted,
+                            const QPoint& lastTube, bool lastShifted, int side, CPen*& savedPen);
+    static void DrawTube(CDC* pDC, const LayoutGeometry& geometry, const QPoint& tube);
+};
