@@ -23,6 +23,10 @@ inline constexpr unsigned ID_PREV_PANE = 57681;
 inline constexpr unsigned ID_VIEW_TOOLBAR = 59392;
 inline constexpr unsigned ID_VIEW_STATUS_BAR = 59393;
 
+// Strings of the framework.
+inline constexpr unsigned AFX_IDS_APP_TITLE = 57344;   // the application title
+inline constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345; // the message pane when idle
+
 // Control bars and panes of the frame.
 inline constexpr unsigned AFX_IDW_TOOLBAR = 59392;
 inline constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
