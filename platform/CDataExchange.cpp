@@ -7,10 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cctype>
-#include <cerrno>
+#include <QRegularExpression>
+
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
@@ -70,24 +69,15 @@ bool CDataExchange::ParseInteger(const QString& text, int& value)
 
 bool CDataExchange::ParseDouble(const QString& text, double& value)
 {
-    const QByteArray bytes = text.toLatin1();
-    const char* begin = bytes.constData();
-    while (*begin == ' ' || *begin == '\t')
-        ++begin;
-    // Only plain decimal numbers: strtod would take "inf", "nan" and hex too.
-    for (const char* c = begin; *c; ++c) {
-        if (!(std::isdigit(static_cast<unsigned char>(*c)) || *c == '.' || *c == '-' || *c == '+' || *c == 'e'
-              || *c == 'E' || *c == ' ' || *c == '\t'))
-            return false;
-    }
-    char* end = nullptr;
-    errno = 0;
-    const double parsed = std::strtod(begin, &end);
-    if (end == begin || errno == ERANGE || !std::isfinite(parsed))
+    // A plain decimal number with a period, blanks around it allowed; the
+    // user's locale plays no part, nor do "inf", "nan" or hex forms.
+    static const QRegularExpression number(QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)[ \\t]*$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
         return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
+    bool ok = false;
+    const double parsed = match.captured(1).toDouble(&ok);
+    if (!ok || !std::isfinite(parsed))
         return false;
     value = parsed;
     return true;

@@ -1,0 +1,101 @@
+#pragma once
+// The coil data dialog: edits one coil type (a TIPI_BATTERIE row). In
+// new-coil mode it adds a new coil type, makes it the open coil and offers to
+// copy the circuits of its mirrored twin; in information mode it saves the
+// open coil's values. The document's m_newCoilMode chooses the mode.
+
+#include "controls/CDAOCombo.h"
+#include "controls/CEditH.h"
+#include "controls/CEditHNum.h"
+#include "platform/CDialog.h"
+
+#include <QString>
+
+class CVumoDoc;
+class QLineEdit;
+
+class CDlgBatinfo : public CDialog {
+    Q_OBJECT
+public:
+    enum : int {
+        IDD = 101,
+        IDC_TUBE_DISTANCE = 1000,
+        IDC_ROW_DISTANCE = 1001,
+        IDC_ROWS = 1002,
+        IDC_TUBES = 1003,
+        IDC_CIRCUITS = 1004,
+        IDC_LENGTH = 1005,
+        IDC_FIN_PITCH = 1006,
+        IDC_HEADER_POSITION = 1007,
+        IDC_CONNECTION_POSITION = 1008,
+        IDC_STAGGERED = 1009,
+        IDC_ORIENTATION = 1010,
+        IDC_DESCRIPTION = 1011,
+        IDC_DATE = 1012,
+        IDC_ADD_CIRCUIT_LAYOUT = 1018,
+        IDC_CANCEL_BUTTON = 1019,
+        IDC_CIRCUIT_TYPE = 1028,
+        IDC_SECOND_ROW_UP = 1030,
+        IDC_SAVE = 1144,
+    };
+
+    explicit CDlgBatinfo(CVumoDoc& document, QWidget* parent = nullptr);
+    ~CDlgBatinfo() override;
+
+    void OnCommand(int id) override;
+    void OnAddCircuitLayout();
+    void OnSave();
+    void OnSecondRowUp();
+    void OnCancelButton();
+
+    // The duplicate test: the coil types equal to the given values, a row
+    // whose SFALSATOALTO is NULL matching either second-row-up value.
+    static QString DuplicateTestSql(int rows, int tubes, int circuits, int staggered, int headerPosition,
+                                    int orientation, int connectionPosition, int circuitType, int secondRowUp);
+    // The connection position on the mirrored side (1-2, 3-4); 0 for others.
+    static int MirroredConnectionPosition(int position);
+
+    CDAOCombo m_comboOrientation;
+    CEditHNum m_numLength;
+    CEditHNum m_numCircuits;
+    CEditHNum m_numTubes;
+    CEditHNum m_numRows;
+    CEditHNum m_numRowDistance;
+    CEditHNum m_numTubeDistance;
+    CEditHNum m_numFinPitch;
+    CEditH m_editDescription;
+    CDAOCombo m_comboStaggered;
+    double m_dTubeDistance = 0.0;
+    double m_dRowDistance = 0.0;
+    int m_nRows = 0;
+    int m_nTubes = 0;
+    int m_nCircuits = 0;
+    int m_nLength = 0;
+    QString m_strDescription;
+    double m_dFinPitch = 0.0;
+    CDAOCombo m_comboConnectionPosition;
+    CDAOCombo m_comboHeaderPosition;
+    CDAOCombo m_comboCircuitType;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    void BuildTemplate();
+    void FillFixedLists();
+    // Copies the dialog's values into the document's open coil.
+    void StoreInDocument();
+    // The duplicate test on the dialog's values with this connection position.
+    struct DuplicateTest {
+        bool ran = false;   // false when the query could not be run
+        bool found = false; // a coil type with these values exists
+        int coilId = -1;    // the first one found
+    };
+    DuplicateTest RunDuplicateTest(int connectionPosition, int secondRowUp) const;
+    // Copies the twin's circuits, mirrored, to the new coil in one transaction.
+    bool CopyTwinCircuits(int newCoilId, int twinCoilId);
+
+    CVumoDoc& m_document;
+    QLineEdit* m_editDate = nullptr;
+};

@@ -1,0 +1,194 @@
+#include "dialogs/CDlgRicercaBat.h"
+
+#include "data/CDbRecordset.h"
+#include "data/CVumoDoc.h"
+#include "dialogs/CDlgBatinfo.h"
+#include "platform/AdoConstants.h"
+#include "platform/AdoRecordset.h"
+#include "platform/CDataExchange.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// The leading decimal integer of a text, 0 when there is none.
+int LeadingInteger(const QString& text)
+{
+    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?\\d+"));
+    return integer.match(text).captured(0).trimmed().toInt();
+}
+
+// The leading decimal number of a text (period as separator, whatever the
+// user's locale), 0.0 when there is none.
+double LeadingDecimal(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    return number.match(text).captured(0).trimmed().toDouble();
+}
+
+} // namespace
+
+CDlgRicercaBat::CDlgRicercaBat(CVumoDoc& document, QWidget* parent)
+    : CDialog(QStringLiteral("Search tool"), QSize(564, 260), parent)
+    , m_document(document)
+{
+    BuildTemplate();
+}
+
+CDlgRicercaBat::~CDlgRicercaBat() = default;
+
+void CDlgRicercaBat::BuildTemplate()
+{
+    AddFrame(QRect(4, 4, 556, 252));
+    AddStatic(-1, QStringLiteral("Look for coil with "), QRect(12, 14, 66, 8));
+    AddStatic(-1, QStringLiteral("Rows"), QRect(82, 14, 22, 8));
+    AddControl(IDC_ROWS, &m_editRows, QRect(106, 12, 40, 12));
+    AddStatic(-1, QStringLiteral("Tubes"), QRect(156, 14, 24, 8));
+    AddControl(IDC_TUBES, &m_editTubes, QRect(182, 12, 40, 12));
+    AddStatic(-1, QStringLiteral("Number of circuits"), QRect(232, 14, 64, 8));
+    AddControl(IDC_CIRCUITS, &m_editCircuits, QRect(298, 12, 40, 12));
+    AddButton(IDC_FILTER, QStringLiteral("Filter"), QRect(352, 11, 50, 14), true);
+    AddFrame(QRect(10, 31, 544, 1));
+    AddControl(IDC_GRID, &m_grid, QRect(10, 36, 544, 192));
+    AddFrame(QRect(10, 233, 544, 1));
+    AddButton(IDOK, QStringLiteral("OK"), QRect(394, 238, 50, 14));
+    AddButton(IDCANCEL, QStringLiteral("Cancel"), QRect(450, 238, 50, 14));
+    AddButton(IDC_NEW_COIL, QStringLiteral("New coil..."), QRect(338, 238, 50, 14))->setVisible(false);
+}
+
+void CDlgRicercaBat::DoDataExchange(CDataExchange& dx)
+{
+    dx.Text(IDC_TUBES, m_filterTubes);
+    dx.Text(IDC_ROWS, m_filterRows);
+    dx.Text(IDC_CIRCUITS, m_filterCircuits);
+}
+
+bool CDlgRicercaBat::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_recordset = std::make_unique<CDbRecordset>(g_pConnection);
+    m_recordset->Open(adOpenKeyset, QStringLiteral("select IDBATTERIA from TIPI_BATTERIE where IDBATTERIA = -1"),
+                      adLockReadOnly, adCmdText);
+    m_grid.Initialize();
+    return true;
+}
+
+void CDlgRicercaBat::OnCommand(int id)
+{
+    switch (id) {
+    case IDC_NEW_COIL:
+        OnNewCoil();
+        break;
+    case IDC_FILTER:
+        OnFilter();
+        break;
+    default:
+        CDialog::OnCommand(id);
+        break;
+    }
+}
+
+QString CDlgRicercaBat::SearchSql(int rows, int tubes, int circuits)
+{
+    QString sql = QStringLiteral(
+        "select IDBATTERIA, DESCRIZIONE, DATA, NUMRANGHI, NUMTUBI, NUMQUAMBORI, DISTUBI, DISRANGHI, POSATTACCHI, "
+        "SFALSATA, ORIZZONTALE, LUNGHEZZA, PASALETTE, POSCOLLETTORE, TIPOQUAMBORO, SFALSATOALTO from TIPI_BATTERIE");
+    if (rows && tubes && circuits)
+        sql += QString::asprintf(" where NUMRANGHI = %d and NUMQUAMBORI = %d and NUMTUBI = %d", rows, circuits, tubes);
+    else if (rows && tubes)
+        sql += QString::asprintf(" where NUMRANGHI = %d and NUMTUBI = %d", rows, tubes);
+    else if (rows && circuits)
+        sql += QString::asprintf(" where NUMRANGHI = %d and NUMQUAMBORI = %d", rows, circuits);
+    else if (rows)
+        sql += QString::asprintf(" where NUMRANGHI = %d", rows);
+    else if (tubes && circuits)
+        sql += QString::asprintf(" where NUMQUAMBORI = %d and NUMTUBI = %d", circuits, tubes);
+    else if (tubes)
+        sql += QString::asprintf(" where NUMTUBI = %d", tubes);
+    else if (circuits)
+        sql += QString::asprintf(" where NUMQUAMBORI = %d", circuits);
+    sql += QStringLiteral(" ORDER BY NUMRANGHI, NUMTUBI, NUMQUAMBORI");
+    return sql;
+}
+
+void CDlgRicercaBat::OnFilter()
+{
+    // A filter value that does not validate stops the search: no search runs
+    // on the values it held before.
+    if (!UpdateData(true) || !m_recordset)
+        return;
+    m_recordset->Close();
+    m_recordset->Open(adOpenKeyset, SearchSql(m_filterRows, m_filterTubes, m_filterCircuits), adLockReadOnly,
+                      adCmdText);
+    // No row: the grid keeps showing what it showed.
+    if (!m_recordset->IsOpen() || m_recordset->IsEOF())
+        return;
+    const AdoRecordset* records = m_recordset->GetInterface();
+    if (!records)
+        return;
+    m_grid.Rebuild(*records);
+    m_grid.ApplyResultWidths();
+    m_grid.viewport()->update();
+}
+
+void CDlgRicercaBat::OnOK()
+{
+    if (m_grid.GetRowCount() == 0) {
+        EndDialog(IDOK);
+        return;
+    }
+    // The filter edits are read again first; one that does not validate
+    // keeps the dialog open with the document untouched.
+    if (!UpdateData(true))
+        return;
+    LoadSelectedCoil();
+    EndDialog(IDOK);
+}
+
+void CDlgRicercaBat::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CDialog::mouseDoubleClickEvent(event);
+    OnLButtonDblClk();
+}
+
+void CDlgRicercaBat::OnLButtonDblClk() { OnOK(); }
+
+bool CDlgRicercaBat::LoadSelectedCoil()
+{
+    int row = 1;
+    int col = 1;
+    if (!m_grid.GetCurrentCell(row, col) || row < 1)
+        row = 1;
+    const auto cellText = [&](int column) { return m_grid.GetValueRowCol(row, column); };
+    const auto recordText = [&](int column) { return m_grid.GetRecordText(row, column); };
+
+    CVumoDoc& doc = m_document;
+    doc.OpenCoil(LeadingInteger(cellText(1)));
+    doc.m_circuitCount = LeadingInteger(cellText(6));
+    doc.m_rowCount = LeadingInteger(cellText(4));
+    doc.m_tubeCount = LeadingInteger(cellText(5));
+    doc.m_staggered = LeadingInteger(recordText(10));
+    doc.m_description = cellText(2);
+    doc.SetTitle(QString());
+    doc.m_length = LeadingInteger(cellText(12));
+    doc.m_orientation = LeadingInteger(recordText(11));
+    doc.m_finPitch = LeadingDecimal(cellText(13));
+    doc.m_connectionPosition = LeadingInteger(recordText(9));
+    doc.m_rowDistance = LeadingDecimal(cellText(8));
+    doc.m_tubeDistance = LeadingDecimal(cellText(7));
+    doc.m_headerPosition = LeadingInteger(recordText(14));
+    doc.m_circuitType = LeadingInteger(cellText(15));
+    doc.m_secondRowUp = LeadingInteger(recordText(16));
+    doc.UpdateStaggerSide();
+    doc.LoadCircuits();
+    return true;
+}
+
+void CDlgRicercaBat::OnNewCoil()
+{
+    CDlgBatinfo dialog(m_document);
+    m_document.m_newCoilMode = 1;
+    dialog.DoModal();
+}

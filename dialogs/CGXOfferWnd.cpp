@@ -1,0 +1,106 @@
+#include "dialogs/CGXOfferWnd.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+struct ColumnHeader {
+    const char* text; // null: the field's own name
+    int width;        // characters
+};
+
+// After a search, by grid column (index 0 unused).
+const ColumnHeader kResultHeaders[CGXOfferWnd::kColumnCount + 1] = {
+    {nullptr, 0},
+    {"ID", 5},
+    {"Description", 20},
+    {"Date", 10},
+    {"Rows", 10},
+    {"Tubes", 10},
+    {"Circuits", 10},
+    {"Tube distance", 10},
+    {"Rows distance", 10},
+    {"Manifold position", 3},
+    {"Staggered", 3},
+    {"Horz/Vert", 3},
+    {nullptr, 10},
+    {nullptr, 10},
+    {"Manifold position", 3},
+    {"Coil type", 3},
+    {"Second row up", 3},
+};
+
+} // namespace
+
+CGXOfferWnd::CGXOfferWnd(QWidget* parent)
+    : CGXAdoRecordWnd(parent)
+{
+}
+
+void CGXOfferWnd::OnInitialUpdate()
+{
+    CGXAdoRecordWnd::OnInitialUpdate();
+    SetColCount(kColumnCount);
+    HideCols(12, 13);
+    HideCols(7, 8);
+    // The headers before the first search that finds rows.
+    const char* const initial[] = {"Descrizione", "Data", "N° ranghi", "N° tubi", "N° quambori",
+                                   "Distanza tubi", "Distanza ranghi", "Posizione attacchi"};
+    for (int col = 2; col <= 9; ++col)
+        SetHeaderText(col, QString::fromUtf8(initial[col - 2]));
+    clearSelection();
+    SelectRow(1);
+}
+
+void CGXOfferWnd::GetColumnHeader(int col, QString& text, int& widthInCharacters)
+{
+    CGXAdoRecordWnd::GetColumnHeader(col, text, widthInCharacters);
+    widthInCharacters = 10;
+    if (col < 1 || col > kColumnCount)
+        return;
+    if (kResultHeaders[col].text)
+        text = QString::fromUtf8(kResultHeaders[col].text);
+    widthInCharacters = kResultHeaders[col].width;
+}
+
+QString CGXOfferWnd::DisplayText(int col, const QString& valueText)
+{
+    const bool one = valueText == QLatin1String("1");
+    switch (col) {
+    case 9:
+        return QStringLiteral("A") + valueText;
+    case 10:
+        return one ? QStringLiteral("Staggered") : QStringLiteral("In line");
+    case 11:
+        return one ? QStringLiteral("Oriz") : QStringLiteral("Vert");
+    case 14:
+        return one ? QStringLiteral("Same side") : QStringLiteral("Opposite side");
+    case 16:
+        return one ? QStringLiteral("Yes") : QStringLiteral("No");
+    default:
+        return valueText;
+    }
+}
+
+void CGXOfferWnd::FormatCellValue(int row, int col, QString& text) const
+{
+    if (row >= 1)
+        text = DisplayText(col, text);
+}
+
+void CGXOfferWnd::OnCellDblClk(int, int)
+{
+    if (QWidget* dialog = parentWidget()) {
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &doubleClick);
+    }
+}
+
+void CGXOfferWnd::ApplyResultWidths()
+{
+    const double scale = LogicalPixelsX() / 96.0;
+    SetColWidth(3, kColumnCount, static_cast<int>(60 * scale));
+    SetHeaderHeight(static_cast<int>(40 * scale));
+}

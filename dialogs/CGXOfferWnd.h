@@ -1,0 +1,28 @@
+#pragma once
+// The result grid of the coil search: sixteen TIPI_BATTERIE columns, read
+// only, with the program's headers and widths, four columns hidden, and the
+// coded columns shown as words.
+
+#include "platform/CGXAdoRecordWnd.h"
+
+class CGXOfferWnd : public CGXAdoRecordWnd {
+    Q_OBJECT
+public:
+    static constexpr int kColumnCount = 16;
+
+    explicit CGXOfferWnd(QWidget* parent = nullptr);
+
+    // Sets every column from 3 on to 60 pixels and the header row to 40,
+    // scaled by the display's pixels per inch.
+    void ApplyResultWidths();
+
+    // The display text of a coded column for its value text.
+    static QString DisplayText(int col, const QString& valueText);
+
+protected:
+    void OnInitialUpdate() override;
+    void GetColumnHeader(int col, QString& text, int& widthInCharacters) override;
+    void FormatCellValue(int row, int col, QString& text) const override;
+    // Passes the double click on to the dialog as a double click of its own.
+    void OnCellDblClk(int row, int col) override;
+};
