@@ -195,6 +195,8 @@ HRESULT CDbRecordset::Requery()
 
 bool CDbRecordset::Find(QString criteria)
 {
+    if (!IsOpen())
+        return false; // nothing to search; a closed connection was reported when it failed
     m_pRecordset->put_Filter(Variant(static_cast<std::int32_t>(adFilterNone)));
     MoveFirst();
     if (!criteria.contains(QLatin1String("AND")) && !criteria.contains(QLatin1String("OR"))) {
