@@ -1,0 +1,27 @@
+#include "layout_view/TubeCountRule.h"
+
+#include "data/CVumoDoc.h"
+
+#include <cmath>
+
+int TubeCountRule::TubesPerCircuit(const CVumoDoc& doc)
+{
+    if (doc.m_multiCircuitMode)
+        return doc.m_circuitCount;
+    return TubesPerCircuit(doc.m_rowCount, doc.m_tubeCount, doc.m_circuitCount, doc.m_headerPosition);
+}
+
+int TubeCountRule::TubesPerCircuit(int rows, int tubes, int circuits, int headerPosition)
+{
+    // A coil that declares no circuits has nothing to divide its tubes into.
+    if (circuits <= 0 || rows <= 0 || tubes <= 0)
+        return 0;
+    const double quotient = static_cast<double>(rows) * tubes / circuits;
+    const int whole = static_cast<int>(std::trunc(quotient));
+    const bool sameSideHeader = headerPosition == 1;
+    if (quotient - whole >= 0.05 || (sameSideHeader && std::fmod(quotient, 2.0) != 0.0)) {
+        const int count = whole + 1;
+        return sameSideHeader && count % 2 != 0 ? count + 1 : count;
+    }
+    return whole;
+}
