@@ -253,8 +253,11 @@ void CDlgBatinfo::OnAddCircuitLayout()
     table.SetFieldValue(QStringLiteral("TIPOQUAMBORO"), Variant(std::int32_t(m_comboCircuitType.GetSelectedKey())));
     table.SetFieldValue(QStringLiteral("SFALSATOALTO"), Variant(std::int32_t(m_document.m_secondRowUp)));
     // A refused insert stops here, before any coil is opened under these values.
-    if (!table.Update())
+    if (!table.Update()) {
+        MessageBoxW(QStringLiteral("The new circuit layout could not be stored in the database.\nOperation aborted"),
+                    &kCaption, MB_OK | MB_ICONWARNING);
         return;
+    }
     // The row just inserted is the current row: its id is the new coil's.
     Variant newId;
     table.GetFieldValue(newId, QStringLiteral("IDBATTERIA"));
@@ -368,8 +371,11 @@ void CDlgBatinfo::OnSave()
     record.SetFieldValue(QStringLiteral("TIPOQUAMBORO"), Variant(std::int32_t(m_comboCircuitType.GetSelectedKey())));
     record.SetFieldValue(QStringLiteral("SFALSATOALTO"), Variant(std::int32_t(secondRowUp)));
     // A refused write leaves the document as it was.
-    if (!record.Update())
+    if (!record.Update()) {
+        MessageBoxW(QStringLiteral("The circuit layout could not be saved in the database.\nOperation aborted"),
+                    &kCaption, MB_OK | MB_ICONWARNING);
         return;
+    }
     record.Close();
 
     StoreInDocument();

@@ -1,0 +1,295 @@
+#include "dialogs/CDlgBatinfo.h"
+
+#include "CoilDocumentFixture.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+class CDlgBatinfoTest : public CoilDocumentFixture {
+protected:
+    void TearDown() override
+    {
+        if (dialog && dialog->IsRunning())
+            dialog->EndDialog(IDCANCEL);
+    }
+
+    CDlgBatinfo& Open(int newCoilMode)
+    {
+        doc.m_newCoilMode = newCoilMode;
+        dialog = std::make_unique<CDlgBatinfo>(doc);
+        EXPECT_TRUE(dialog->Create());
+        return *dialog;
+    }
+
+    // Fills the grid fields of the new-coil form.
+    void EnterGrid(int rows, int tubes, int circuits, int connectionPosition)
+    {
+        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_ROWS), QString::number(rows));
+        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_TUBES), QString::number(tubes));
+        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), QString::number(circuits));
+        dialog->m_comboConnectionPosition.SelectByKey(connectionPosition);
+    }
+
+    void SetSecondRowUp(bool on)
+    {
+        auto* check = static_cast<QAbstractButton*>(dialog->GetDlgItem(CDlgBatinfo::IDC_SECOND_ROW_UP));
+        check->setChecked(on);
+        dialog->OnSecondRowUp();
+    }
+
+    long long CoilCount() const { return db.count("SELECT COUNT(*) FROM TIPI_BATTERIE"); }
+    QString Tubes(int coil) const
+    {
+        return db.scalar(QString("SELECT COALESCE(GROUP_CONCAT(NUMCIRC || ':' || X || ',' || Y, ' '), '') FROM "
+                                 "(SELECT * FROM COORDINATE WHERE IDBATTERIA = %1 ORDER BY IDCOORDINATA)")
+                             .arg(coil));
+    }
+    void AddTubes(int coil, const char* tubes) const
+    {
+        for (const QString& tube : QString(tubes).split(' ')) {
+            const QStringList parts = tube.split(QRegularExpression("[:,]"));
+            db.exec(QString("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, %2, %3, %4)")
+                        .arg(coil).arg(parts[0], parts[1], parts[2]));
+        }
+    }
+
+    std::unique_ptr<CDlgBatinfo> dialog;
+};
+
+} // namespace
+
+TEST_F(CDlgBatinfoTest, NewCoilModeOffersTheDefaults)
+{
+    CDlgBatinfo& d = Open(1);
+    EXPECT_TRUE(d.GetDlgItem(CDlgBatinfo::IDC_ADD_CIRCUIT_LAYOUT)->isVisibleTo(&d));
+    EXPECT_FALSE(d.GetDlgItem(CDlgBatinfo::IDC_SAVE)->isVisibleTo(&d));
+    EXPECT_EQ(TextOf(d.GetDlgItem(CDlgBatinfo::IDC_TUBE_DISTANCE)), "48");
+    EXPECT_EQ(TextOf(d.GetDlgItem(CDlgBatinfo::IDC_ROW_DISTANCE)), "41.56");
+    EXPECT_EQ(TextOf(d.GetDlgItem(CDlgBatinfo::IDC_ROWS)), "0");
+    EXPECT_EQ(TextOf(d.GetDlgItem(CDlgBatinfo::IDC_FIN_PITCH)), "0");
+    EXPECT_EQ(TextOf(d.GetDlgItem(CDlgBatinfo::IDC_DESCRIPTION)), "Add circuit description");
+    EXPECT_EQ(TextOf(d.GetDlgItem(CDlgBatinfo::IDC_DATE)), "");
+    EXPECT_EQ(d.m_comboConnectionPosition.GetSelectedText(), "1A");
+    EXPECT_EQ(d.m_comboHeaderPosition.GetSelectedText(), "Same side");
+    EXPECT_EQ(d.m_comboStaggered.GetSelectedText(), "Staggered");
+    EXPECT_EQ(d.m_comboOrientation.GetSelectedText(), "Vertical");
+    EXPECT_EQ(d.m_comboCircuitType.GetSelectedText(), "Evaporator");
+    // Sorted by text, read by item data.
+    EXPECT_EQ(d.m_comboStaggered.GetLBText(0), "In line");
+    EXPECT_EQ(d.m_comboHeaderPosition.GetLBText(0), "Opposite side");
+    EXPECT_EQ(d.m_comboCircuitType.GetCount(), 6);
+}
+
+TEST_F(CDlgBatinfoTest, DuplicateWithSecondRowUpNullIsRefusedWhateverTheCheckBox)
+{
+    const int existing = db.addCoil(4, 12, 6, 2);
+    db.exec(QString("UPDATE TIPI_BATTERIE SET SFALSATOALTO = NULL WHERE IDBATTERIA = %1").arg(existing));
+    for (const bool secondRowUp : {false, true}) {
+        Open(1);
+        EnterGrid(4, 12, 6, 2);
+        SetSecondRowUp(secondRowUp);
+        boxes.shown.clear();
+        dialog->OnAddCircuitLayout();
+        ASSERT_EQ(boxes.shown.size(), 1u) << secondRowUp;
+        EXPECT_EQ(boxes.shown[0].text, "The circuit layout already exists.\nOperation aborted");
+        EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+        EXPECT_TRUE(dialog->IsRunning());
+        EXPECT_EQ(CoilCount(), 1);
+        dialog->EndDialog(IDCANCEL);
+    }
+    EXPECT_EQ(CDlgBatinfo::DuplicateTestSql(4, 12, 6, 1, 1, 2, 3, 1, 0),
+              "SELECT * FROM TIPI_BATTERIE WHERE NUMRANGHI = 4 AND NUMTUBI = 12 AND NUMQUAMBORI = 6 AND SFALSATA = 1 "
+              "AND POSCOLLETTORE = 1 AND ORIZZONTALE = 2 AND POSATTACCHI = 3 AND TIPOQUAMBORO = 1 AND "
+              "(SFALSATOALTO = 0 OR SFALSATOALTO IS NULL)");
+}
+
+TEST_F(CDlgBatinfoTest, AddingWithoutTwinOpensTheNewEmptyCoil)
+{
+    db.addCoil(4, 12, 6, 1); // same grid on the same side is no twin
+    Open(1);
+    EnterGrid(3, 8, 4, 1);
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH), "1200");
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_DESCRIPTION), "Coil 'B'");
+    dialog->OnAddCircuitLayout();
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Confirm the addition of a new circuit layout?");
+    EXPECT_FALSE(dialog->IsRunning());
+    EXPECT_EQ(dialog->result(), IDOK);
+    const int id = db.scalar("SELECT MAX(IDBATTERIA) FROM TIPI_BATTERIE").toInt();
+    EXPECT_EQ(doc.m_coilId, id);
+    EXPECT_EQ(db.scalar(QString("SELECT DESCRIZIONE || '/' || NUMRANGHI || '/' || NUMTUBI || '/' || NUMQUAMBORI || "
+                                "'/' || LUNGHEZZA || '/' || DISTUBI || '/' || ORIZZONTALE || '/' || SFALSATOALTO "
+                                "FROM TIPI_BATTERIE WHERE IDBATTERIA = %1")
+                            .arg(id)),
+              "Coil 'B'/3/8/4/1200/48.0/2/0");
+    EXPECT_EQ(doc.m_rowCount, 3);
+    EXPECT_EQ(doc.m_tubeCount, 8);
+    EXPECT_EQ(doc.m_description, "Coil 'B'");
+    EXPECT_DOUBLE_EQ(doc.m_rowDistance, 41.56);
+    EXPECT_TRUE(doc.m_circuits.empty());
+}
+
+TEST_F(CDlgBatinfoTest, ConfirmationAnsweredNoStoresNothing)
+{
+    Open(1);
+    EnterGrid(3, 8, 4, 1);
+    boxes.AnswerNext(IDNO);
+    dialog->OnAddCircuitLayout();
+    EXPECT_TRUE(dialog->IsRunning());
+    EXPECT_EQ(CoilCount(), 0);
+}
+
+TEST_F(CDlgBatinfoTest, TwinCircuitsAreCopiedMirroredInTheirOrder)
+{
+    const int twin = db.addCoil(2, 5, 2, 4);
+    AddTubes(twin, "1:1,1 1:1,2 1:2,5 2:2,1 2:1,5");
+    Open(1);
+    EnterGrid(2, 5, 2, 3);
+    dialog->OnAddCircuitLayout();
+
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "Do you want to copy the existing circuits for the coil with position A4 ?");
+    EXPECT_EQ(boxes.shown[1].caption, "SPIRENCO");
+    EXPECT_EQ(dialog->result(), IDOK);
+    const int id = doc.m_coilId;
+    EXPECT_NE(id, twin);
+    EXPECT_EQ(Tubes(id), "1:1,5 1:1,4 1:2,1 2:2,5 2:1,1");
+    EXPECT_EQ(Tubes(twin), "1:1,1 1:1,2 1:2,5 2:2,1 2:1,5");
+    ASSERT_EQ(doc.m_circuits.size(), 2u);
+    EXPECT_EQ(doc.m_circuits[0].front(), QPoint(1, 5));
+    EXPECT_EQ(doc.m_circuits[1].back(), QPoint(1, 1));
+}
+
+TEST_F(CDlgBatinfoTest, TwinCopyDeclinedLeavesTheNewCoilEmpty)
+{
+    const int twin = db.addCoil(2, 5, 2, 2);
+    AddTubes(twin, "1:1,1");
+    Open(1);
+    EnterGrid(2, 5, 2, 1);
+    boxes.AnswerNext(IDYES);
+    boxes.AnswerNext(IDNO);
+    dialog->OnAddCircuitLayout();
+    EXPECT_EQ(boxes.shown.back().text, "Do you want to copy the existing circuits for the coil with position A2 ?");
+    EXPECT_EQ(dialog->result(), IDOK);
+    EXPECT_EQ(Tubes(doc.m_coilId), "");
+}
+
+TEST_F(CDlgBatinfoTest, FailedTwinCopyRollsBackAndKeepsTheNewCoilOpen)
+{
+    const int twin = db.addCoil(2, 5, 2, 2);
+    AddTubes(twin, "1:1,1 1:1,2");
+    db.exec("CREATE TRIGGER refuse_mirror BEFORE UPDATE ON COORDINATE BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Open(1);
+    EnterGrid(2, 5, 2, 1);
+    dialog->OnAddCircuitLayout();
+
+    EXPECT_TRUE(dialog->IsRunning());
+    EXPECT_GE(boxes.shown.size(), 3u); // confirmation, copy question, the error
+    const int id = doc.m_coilId;
+    EXPECT_NE(id, twin);
+    EXPECT_EQ(db.count(QString("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(id)), 1);
+    EXPECT_EQ(Tubes(id), ""); // the copied rows went back with the rollback
+    EXPECT_TRUE(doc.m_circuits.empty());
+}
+
+TEST_F(CDlgBatinfoTest, RefusedInsertIsReportedAndOpensNoCoil)
+{
+    const int other = db.addCoil(4, 12, 6, 1);
+    doc.OpenCoil(other);
+    db.exec("CREATE TRIGGER refuse_coil BEFORE INSERT ON TIPI_BATTERIE BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Open(1);
+    EnterGrid(3, 8, 4, 1);
+    dialog->OnAddCircuitLayout();
+
+    EXPECT_TRUE(dialog->IsRunning());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "The new circuit layout could not be stored in the database.\nOperation aborted");
+    EXPECT_EQ(doc.m_coilId, other);
+    EXPECT_EQ(CoilCount(), 1);
+}
+
+TEST_F(CDlgBatinfoTest, AValueThatDoesNotValidateStopsAddAndSave)
+{
+    for (const int mode : {1, 0}) {
+        const int coil = db.addCoil(4, 12, 6, 1);
+        doc.OpenCoil(coil);
+        Open(mode);
+        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_TUBES), "");
+        boxes.shown.clear();
+        mode ? dialog->OnAddCircuitLayout() : dialog->OnSave();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Please enter an integer.");
+        EXPECT_TRUE(dialog->IsRunning());
+        EXPECT_EQ(dialog->focusWidget(), dialog->GetDlgItem(CDlgBatinfo::IDC_TUBES));
+        EXPECT_EQ(CoilCount(), 1);
+        dialog->EndDialog(IDCANCEL);
+        db.exec("DELETE FROM TIPI_BATTERIE");
+    }
+}
+
+TEST_F(CDlgBatinfoTest, SaveWritesTheOpenCoilAndTheDocument)
+{
+    const int coil = db.addCoil(4, 12, 6, 1);
+    doc.OpenCoil(coil);
+    doc.m_rowCount = 4;
+    doc.m_tubeCount = 12;
+    doc.m_circuitCount = 6;
+    doc.m_tubeDistance = 25.0;
+    doc.m_rowDistance = 21.65;
+    doc.m_finPitch = 2.1;
+    doc.m_length = 1000;
+    doc.m_description = "Test coil";
+    doc.m_connectionPosition = 1;
+    doc.m_headerPosition = 1;
+    doc.m_staggered = 1;
+    doc.m_orientation = 2;
+    doc.m_circuitType = 3;
+    Open(0);
+    EXPECT_TRUE(dialog->GetDlgItem(CDlgBatinfo::IDC_SAVE)->isVisibleTo(dialog.get()));
+    EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_ROW_DISTANCE)), "21.65");
+    EXPECT_EQ(dialog->m_comboCircuitType.GetSelectedText(), "Condenser");
+
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), "8");
+    dialog->m_comboConnectionPosition.SelectByKey(2);
+    SetSecondRowUp(true);
+    dialog->OnSave();
+
+    EXPECT_EQ(dialog->result(), IDOK);
+    EXPECT_EQ(db.scalar(QString("SELECT NUMQUAMBORI || '/' || POSATTACCHI || '/' || SFALSATOALTO || '/' || "
+                                "TIPOQUAMBORO || '/' || DISRANGHI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1")
+                            .arg(coil)),
+              "8/2/1/3/21.65");
+    EXPECT_EQ(doc.m_circuitCount, 8);
+    EXPECT_EQ(doc.m_connectionPosition, 2);
+    EXPECT_EQ(doc.m_secondRowUp, 1);
+    EXPECT_FALSE(doc.m_staggerSide); // even position with the second row up
+}
+
+TEST_F(CDlgBatinfoTest, SaveWithNoOpenCoilStoresNothing)
+{
+    db.addCoil(4, 12, 6, 1);
+    doc.OpenCoil(-1); // as after a coil was deleted
+    Open(0);
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), "8");
+    dialog->OnSave();
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE NUMQUAMBORI = 8"), 0);
+    EXPECT_EQ(doc.m_circuitCount, 0);
+}
+
+TEST_F(CDlgBatinfoTest, CancelKeepsTheDatabaseButNotTheCheckBoxClick)
+{
+    const int coil = db.addCoil(4, 12, 6, 1, 1, 1);
+    doc.OpenCoil(coil);
+    doc.m_secondRowUp = 1;
+    doc.m_connectionPosition = 1;
+    doc.UpdateStaggerSide();
+    Open(0);
+    SetSecondRowUp(false);
+    EXPECT_FALSE(doc.m_staggerSide);
+    static_cast<QAbstractButton*>(dialog->GetDlgItem(CDlgBatinfo::IDC_CANCEL_BUTTON))->click();
+    EXPECT_EQ(dialog->result(), IDCANCEL);
+    EXPECT_EQ(doc.m_secondRowUp, 0);
+    EXPECT_EQ(db.scalar(QString("SELECT SFALSATOALTO FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), "1");
+}
