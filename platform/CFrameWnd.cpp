@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 
 namespace {
@@ -169,6 +170,9 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
         hide();
         return;
     case SW_SHOWMAXIMIZED:
+        // Without a window manager a maximised state alone changes no size.
+        if (QScreen* display = screen())
+            setGeometry(display->availableGeometry());
         showMaximized();
         break;
     case SW_SHOWMINIMIZED:

@@ -30,7 +30,6 @@ QString AfxGetAppName()
 CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName)
 {
     g_application = this;
-    MapCommand(ID_FILE_NEW, &CWinApp::OnFileNewCommand);
     MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
     MapCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup);
 }

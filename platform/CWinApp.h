@@ -48,9 +48,9 @@ public:
     const QString m_pszAppName;
 
 protected:
-    // ID_FILE_NEW: the template's new-document step; false when it failed.
+    // The template's new-document step (start-up's File New); false when it
+    // failed.
     bool OnFileNew();
-    void OnFileNewCommand() { OnFileNew(); }
     // ID_APP_EXIT: closes the main window.
     void OnAppExit();
     // ID_FILE_PRINT_SETUP: the printer set-up dialog.

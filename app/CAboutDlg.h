@@ -1,0 +1,10 @@
+#pragma once
+// The About box (dialog 100).
+
+#include "platform/CDialog.h"
+
+class CAboutDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,187 @@
+// The main window as the user sees it: title, status panes, tooltips,
+// toolbar order, and the menu, toolbar and keys reaching the layout view.
+
+#include "AppTestSupport.h"
+
+#include "app/ApplicationResources.h"
+#include "data/CVumoDoc.h"
+#include "layout_view/CQuamboroView.h"
+#include "platform/CSingleDocTemplate.h"
+#include "platform/CStatusBar.h"
+#include "platform/CToolBar.h"
+#include "res/Resource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The layout view with handlers for the commands whose own handlers are not
+// yet there; it records what reached it.
+class ReceivingLayoutView : public CQuamboroView {
+public:
+    ReceivingLayoutView(QWidget* parent, std::vector<unsigned>* received) : CQuamboroView(parent), m_received(received)
+    {
+        for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_COIL_INFORMATION, ID_FINISH_CIRCUIT, ID_REMOVE_LAST_TUBE})
+            MapCommandRange(id, id, &ReceivingLayoutView::OnReceived);
+    }
+
+private:
+    void OnReceived(unsigned id) { m_received->push_back(id); }
+    std::vector<unsigned>* m_received;
+};
+
+class MainFrameTest : public AppFixture {
+protected:
+    void Open()
+    {
+        ApplicationResources::Register();
+        docTemplate = std::make_unique<CSingleDocTemplate>(
+            IDR_MAINFRAME, [] { return new CVumoDoc; }, [] { return new CMainFrame; },
+            [this](QWidget* parent) -> CView* { return new ReceivingLayoutView(parent, &received); });
+        ASSERT_NE(docTemplate->OpenDocumentFile(), nullptr);
+        frame = dynamic_cast<CMainFrame*>(docTemplate->GetFrame());
+        ASSERT_NE(frame, nullptr);
+        document = frame->GetActiveCoilDocument();
+        ASSERT_NE(document, nullptr);
+    }
+    void TearDown() override
+    {
+        docTemplate.reset();
+        AppFixture::TearDown();
+    }
+
+    QAction* MenuItem(const QString& text) const
+    {
+        for (QAction* popup : frame->menuBar()->actions())
+            for (QAction* item : popup->menu()->actions())
+                if (item->text() == text)
+                    return item;
+        return nullptr;
+    }
+    void Key(QKeyCombination key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+
+    std::unique_ptr<CSingleDocTemplate> docTemplate;
+    CMainFrame* frame = nullptr;
+    CVumoDoc* document = nullptr;
+    std::vector<unsigned> received;
+};
+
+TEST_F(MainFrameTest, TitleFollowsTheCoilDescription)
+{
+    Open();
+    struct Case {
+        QString description;
+        QString title;
+    };
+    for (const Case& c : {Case{"", "Quambori"}, Case{"BT 4x12", "Batteria BT 4x12"},
+                          Case{" lead blank", "Batteria  lead blank"}}) {
+        document->m_description = c.description;
+        frame->OnIdleUpdateCmdUI();
+        EXPECT_EQ(frame->windowTitle(), c.title);
+    }
+}
+
+TEST_F(MainFrameTest, PanesShowRowsTubesAndCircuitsLaidOutOfDeclared)
+{
+    const int coil = database.addCoil(4, 12, 6);
+    database.exec(QStringLiteral("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES "
+                                 "(%1, 1, 1, 1), (%1, 1, 2, 1), (%1, 2, 1, 2), (%1, 2, 2, 2)")
+                      .arg(coil));
+    Open();
+    document->m_rowCount = 4;
+    document->m_tubeCount = 12;
+    document->m_circuitCount = 6;
+    document->OpenCoil(coil);
+    document->LoadCircuits();
+    ASSERT_EQ(document->m_circuits.size(), 2u);
+
+    frame->OnIdleUpdateCmdUI();
+    CStatusBar* panes = frame->StatusBar();
+    EXPECT_EQ(panes->GetPaneText(panes->CommandToIndex(ID_INDICATOR_ROWS)), QStringLiteral("NR:4"));
+    EXPECT_EQ(panes->GetPaneText(panes->CommandToIndex(ID_INDICATOR_TUBES)), QStringLiteral("NT:12"));
+    EXPECT_EQ(panes->GetPaneText(panes->CommandToIndex(ID_INDICATOR_CIRCUITS)), QStringLiteral("NC:2/6"));
+}
+
+TEST_F(MainFrameTest, WithoutADocumentPanesShowZeroAndTitleTheApplication)
+{
+    Open();
+    frame->SetActiveView(nullptr, false);
+    document->m_rowCount = 4;
+    document->m_description = QStringLiteral("BT");
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(frame->StatusBar()->GetPaneText(4), QStringLiteral("NR:0"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("SPIRENCO"));
+}
+
+TEST_F(MainFrameTest, TooltipsOfTheFrameThenOfTheStringTable)
+{
+    Open();
+    QString text;
+    EXPECT_TRUE(frame->OnToolTipText(ID_ZOOM_IN, text));
+    EXPECT_EQ(text, QStringLiteral("Aumenta zoom"));
+    EXPECT_FALSE(frame->OnToolTipText(32777, text));
+
+    CToolBar* bar = frame->ToolBar();
+    EXPECT_EQ(bar->FindButton(ID_ZOOM_IN)->toolTip(), QStringLiteral("Aumenta zoom"));
+    EXPECT_EQ(bar->FindButton(ID_BEND_VIEW)->toolTip(), QStringLiteral("Vista posteriore"));
+    EXPECT_EQ(bar->FindButton(ID_FILE_OPEN)->toolTip(), QStringLiteral("Open"));
+    EXPECT_EQ(bar->FindButton(ID_FILE_OPEN)->statusTip(), QStringLiteral("Open an existing document"));
+}
+
+TEST_F(MainFrameTest, ToolbarHoldsTheButtonsInOrder)
+{
+    Open();
+    std::vector<unsigned> order;
+    for (QAction* action : frame->ToolBar()->actions())
+        order.push_back(action->isSeparator() ? 0 : action->property("spirencoCommandId").toUInt());
+    EXPECT_EQ(order, (std::vector<unsigned>{57600, 0, 57601, 32792, 32799, 0, 32805, 0, 57609, 57607, 0, 32772,
+                                            32773, 32774, 32775, 32779, 0, 32783, 57664}));
+    EXPECT_EQ(frame->ToolBar()->iconSize(), QSize(19, 15));
+}
+
+TEST_F(MainFrameTest, MenuToolbarAndKeysReachTheLayoutView)
+{
+    Open();
+    frame->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->isActiveWindow());
+
+    Key(Qt::CTRL | Qt::Key_N);
+    Key(Qt::CTRL | Qt::Key_O);
+    Key(QKeyCombination(Qt::Key_Escape));
+    Key(QKeyCombination(Qt::Key_C));
+    Key(Qt::CTRL | Qt::Key_C); // copy has no handler: nothing happens
+    frame->ToolBar()->FindButton(ID_FILE_OPEN)->trigger();
+    QAction* information = MenuItem(QStringLiteral("Coil information..."));
+    ASSERT_NE(information, nullptr);
+    information->trigger();
+
+    EXPECT_EQ(received, (std::vector<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FINISH_CIRCUIT, ID_REMOVE_LAST_TUBE,
+                                               ID_FILE_OPEN, ID_COIL_INFORMATION}));
+}
+
+TEST_F(MainFrameTest, MenuShowsTheItemsOfTheMainWindow)
+{
+    Open();
+    QStringList popups;
+    for (QAction* popup : frame->menuBar()->actions())
+        popups << popup->text();
+    EXPECT_EQ(popups, (QStringList{"&File", "&Actions", "&Show", "&?"}));
+    ASSERT_NE(MenuItem(QStringLiteral("&Open...\tCtrl+A")), nullptr);
+    EXPECT_TRUE(MenuItem(QStringLiteral("&Save\tCtrl+S"))->isChecked());
+
+    QMenu* show = frame->menuBar()->actions().at(2)->menu();
+    emit show->aboutToShow();
+    EXPECT_TRUE(MenuItem(QStringLiteral("Toolbar"))->isChecked());
+    EXPECT_TRUE(MenuItem(QStringLiteral("Status bar"))->isEnabled());
+}
+
+} // namespace

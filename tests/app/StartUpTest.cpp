@@ -1,0 +1,107 @@
+// Start-up and exit of the application: the settings written at start, the
+// main window as the first activation shows it, a database that cannot be
+// opened, and File Exit ending the message loop.
+
+#include "AppTestSupport.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CSplashWnd.h"
+#include "data/CVumoDoc.h"
+#include "layout_view/CQuamboroView.h"
+#include "platform/CSingleDocTemplate.h"
+#include "platform/CStatusBar.h"
+#include "res/Resource.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+using StartUp = AppFixture;
+
+TEST_F(StartUp, WritesTheVersionAndTheDefaultFolderOnlyWhenEmpty)
+{
+    struct Case {
+        QString storedPath;
+        QString expectedPath;
+    };
+    for (const Case& c : {Case{QString(), QStringLiteral(".\\Archivi\\")},
+                          Case{QStringLiteral("D:\\Dati\\"), QStringLiteral("D:\\Dati\\")}}) {
+        Settings().setValue("Settings/Version", "Rel. 0.9");
+        Settings().setValue("Path/QUAMBORIMDBPATH", c.storedPath);
+
+        ASSERT_TRUE(theApp.InitInstance());
+        EXPECT_EQ(Settings().value("Settings/Version").toString(), QStringLiteral("Rel. 1.2 20-05-2005"));
+        EXPECT_EQ(Settings().value("Path/QUAMBORIMDBPATH").toString(), c.expectedPath);
+        theApp.ExitInstance();
+    }
+}
+
+TEST_F(StartUp, OpensTheMaximisedWindowOnTheDatabaseWithNoCoil)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    auto* view = dynamic_cast<CQuamboroView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CVumoDoc* document = view->GetDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(g_pConnection, &document->m_connection);
+    EXPECT_EQ(document->m_coilId, -1);
+
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quambori"));
+    CStatusBar* panes = frame->StatusBar();
+    EXPECT_EQ(panes->GetPaneText(0), QStringLiteral("Ready"));
+    EXPECT_EQ(panes->GetPaneText(4), QStringLiteral("NR:0"));
+    EXPECT_EQ(panes->GetPaneText(6), QStringLiteral("NC:0/0"));
+}
+
+TEST_F(StartUp, DatabaseThatCannotBeOpenedIsReportedOnceAndTheWindowStillOpens)
+{
+    ScratchDatabase::writeUdl(database.udlPath(),
+                              QStringLiteral("Provider=SQLite;Data Source=%1/missing/quambori.mdb")
+                                  .arg(database.folder()));
+
+    ASSERT_TRUE(theApp.InitInstance());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->isVisible());
+    auto* view = dynamic_cast<CQuamboroView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDocument()->m_coilId, -1);
+}
+
+TEST_F(StartUp, FileExitClosesTheWindowEndsTheLoopAndTheDocument)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    QTimer::singleShot(0, [] { theApp.GetMainWnd()->ExecuteCommand(ID_APP_EXIT); });
+    // A hung loop fails the test by its timeout.
+    EXPECT_EQ(theApp.Run(), 0);
+    EXPECT_EQ(theApp.GetMainWnd(), nullptr);
+    EXPECT_EQ(theApp.GetDocTemplate()->GetDocument(), nullptr);
+}
+
+TEST_F(StartUp, SplashWindowGoesOnItsFirstTickAndAboutIsTheApplications)
+{
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(theApp.InitInstance());
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(CSplashWnd::Current()->size(), QSize(1000, 300));
+
+    while (CSplashWnd::Current() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_GE(waited.elapsed(), CSplashWnd::kDisplayMilliseconds - 10);
+
+    EXPECT_TRUE(theApp.GetMainWnd()->OnCmdMsg(ID_APP_ABOUT, CN_QUERY_HANDLER, nullptr));
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Informazioni su QUAMBORI"));
+}
+
+} // namespace
