@@ -238,20 +238,7 @@ void CDlgBatinfo::OnAddCircuitLayout()
     if (!table.Open(adOpenDynamic, QStringLiteral("TIPI_BATTERIE"), adLockOptimistic, adCmdTable))
         return;
     table.AddNew();
-    table.SetFieldValue(QStringLiteral("NUMRANGHI"), Variant(std::int32_t(m_nRows)));
-    table.SetFieldValue(QStringLiteral("NUMTUBI"), Variant(std::int32_t(m_nTubes)));
-    table.SetFieldValue(QStringLiteral("NUMQUAMBORI"), Variant(std::int32_t(m_nCircuits)));
-    table.SetFieldValue(QStringLiteral("POSATTACCHI"), Variant(std::int32_t(connectionPosition)));
-    table.SetFieldValue(QStringLiteral("DISTUBI"), Variant(m_dTubeDistance));
-    table.SetFieldValue(QStringLiteral("DISRANGHI"), Variant(m_dRowDistance));
-    table.SetFieldValue(QStringLiteral("LUNGHEZZA"), Variant(std::int32_t(m_nLength)));
-    table.SetFieldValue(QStringLiteral("PASALETTE"), Variant(m_dFinPitch));
-    table.SetFieldValue(QStringLiteral("SFALSATA"), Variant(std::int32_t(m_comboStaggered.GetSelectedKey())));
-    table.SetFieldValue(QStringLiteral("ORIZZONTALE"), Variant(std::int32_t(m_comboOrientation.GetSelectedKey())));
-    table.SetFieldValue(QStringLiteral("DESCRIZIONE"), m_strDescription);
-    table.SetFieldValue(QStringLiteral("POSCOLLETTORE"), Variant(std::int32_t(m_comboHeaderPosition.GetSelectedKey())));
-    table.SetFieldValue(QStringLiteral("TIPOQUAMBORO"), Variant(std::int32_t(m_comboCircuitType.GetSelectedKey())));
-    table.SetFieldValue(QStringLiteral("SFALSATOALTO"), Variant(std::int32_t(m_document.m_secondRowUp)));
+    WriteCoilFields(table, connectionPosition, m_document.m_secondRowUp);
     // A refused insert stops here, before any coil is opened under these values.
     if (!table.Update()) {
         MessageBoxW(QStringLiteral("The new circuit layout could not be stored in the database.\nOperation aborted"),
@@ -318,6 +305,25 @@ bool CDlgBatinfo::CopyTwinCircuits(int newCoilId, int twinCoilId)
     return false;
 }
 
+void CDlgBatinfo::WriteCoilFields(CDbRecordset& record, int connectionPosition, int secondRowUp) const
+{
+    const auto integer = [](int value) { return Variant(static_cast<std::int32_t>(value)); };
+    record.SetFieldValue(QStringLiteral("NUMRANGHI"), integer(m_nRows));
+    record.SetFieldValue(QStringLiteral("NUMTUBI"), integer(m_nTubes));
+    record.SetFieldValue(QStringLiteral("NUMQUAMBORI"), integer(m_nCircuits));
+    record.SetFieldValue(QStringLiteral("POSATTACCHI"), integer(connectionPosition));
+    record.SetFieldValue(QStringLiteral("DISTUBI"), Variant(m_dTubeDistance));
+    record.SetFieldValue(QStringLiteral("DISRANGHI"), Variant(m_dRowDistance));
+    record.SetFieldValue(QStringLiteral("LUNGHEZZA"), integer(m_nLength));
+    record.SetFieldValue(QStringLiteral("PASALETTE"), Variant(m_dFinPitch));
+    record.SetFieldValue(QStringLiteral("SFALSATA"), integer(m_comboStaggered.GetSelectedKey()));
+    record.SetFieldValue(QStringLiteral("ORIZZONTALE"), integer(m_comboOrientation.GetSelectedKey()));
+    record.SetFieldValue(QStringLiteral("DESCRIZIONE"), m_strDescription);
+    record.SetFieldValue(QStringLiteral("POSCOLLETTORE"), integer(m_comboHeaderPosition.GetSelectedKey()));
+    record.SetFieldValue(QStringLiteral("TIPOQUAMBORO"), integer(m_comboCircuitType.GetSelectedKey()));
+    record.SetFieldValue(QStringLiteral("SFALSATOALTO"), integer(secondRowUp));
+}
+
 void CDlgBatinfo::StoreInDocument()
 {
     m_document.m_circuitCount = m_nCircuits;
@@ -354,22 +360,7 @@ void CDlgBatinfo::OnSave()
     const auto* check = static_cast<QAbstractButton*>(GetDlgItem(IDC_SECOND_ROW_UP));
     const int secondRowUp = check->isChecked() ? 1 : 0;
     record.Edit();
-    record.SetFieldValue(QStringLiteral("NUMRANGHI"), Variant(std::int32_t(m_nRows)));
-    record.SetFieldValue(QStringLiteral("NUMTUBI"), Variant(std::int32_t(m_nTubes)));
-    record.SetFieldValue(QStringLiteral("DISTUBI"), Variant(m_dTubeDistance));
-    record.SetFieldValue(QStringLiteral("DISRANGHI"), Variant(m_dRowDistance));
-    record.SetFieldValue(QStringLiteral("LUNGHEZZA"), Variant(std::int32_t(m_nLength)));
-    record.SetFieldValue(QStringLiteral("PASALETTE"), Variant(m_dFinPitch));
-    record.SetFieldValue(QStringLiteral("NUMQUAMBORI"), Variant(std::int32_t(m_nCircuits)));
-    record.SetFieldValue(QStringLiteral("POSATTACCHI"),
-                         Variant(std::int32_t(m_comboConnectionPosition.GetSelectedKey())));
-    record.SetFieldValue(QStringLiteral("SFALSATA"), Variant(std::int32_t(m_comboStaggered.GetSelectedKey())));
-    record.SetFieldValue(QStringLiteral("ORIZZONTALE"), Variant(std::int32_t(m_comboOrientation.GetSelectedKey())));
-    record.SetFieldValue(QStringLiteral("DESCRIZIONE"), m_strDescription);
-    record.SetFieldValue(QStringLiteral("POSCOLLETTORE"),
-                         Variant(std::int32_t(m_comboHeaderPosition.GetSelectedKey())));
-    record.SetFieldValue(QStringLiteral("TIPOQUAMBORO"), Variant(std::int32_t(m_comboCircuitType.GetSelectedKey())));
-    record.SetFieldValue(QStringLiteral("SFALSATOALTO"), Variant(std::int32_t(secondRowUp)));
+    WriteCoilFields(record, m_comboConnectionPosition.GetSelectedKey(), secondRowUp);
     // A refused write leaves the document as it was.
     if (!record.Update()) {
         MessageBoxW(QStringLiteral("The circuit layout could not be saved in the database.\nOperation aborted"),

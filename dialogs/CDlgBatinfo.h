@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class CDbRecordset;
 class CVumoDoc;
 class QLineEdit;
 
@@ -84,6 +85,8 @@ protected:
 private:
     void BuildTemplate();
     void FillFixedLists();
+    // Sets the coil type's fields of the record being added or edited.
+    void WriteCoilFields(CDbRecordset& record, int connectionPosition, int secondRowUp) const;
     // Copies the dialog's values into the document's open coil.
     void StoreInDocument();
     // The duplicate test on the dialog's values with this connection position.

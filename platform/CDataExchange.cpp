@@ -90,38 +90,33 @@ QString CDataExchange::FormatDouble(double value)
     return QString::asprintf("%.*g", std::numeric_limits<double>::digits10, value);
 }
 
-void CDataExchange::Text(int id, int& value)
+template <class Number>
+void CDataExchange::NumberText(int id, Number& value, bool (*parse)(const QString&, Number&),
+                               QString (*format)(Number), const char* message)
 {
     QWidget* control = Prepare(id);
     if (!control)
         return;
     if (!m_bSaveAndValidate) {
-        SetControlText(control, FormatInteger(value));
+        SetControlText(control, format(value));
         return;
     }
-    int parsed = 0;
-    if (!ParseInteger(ControlText(control), parsed)) {
-        Fail(control, QStringLiteral("Please enter an integer."));
+    Number parsed{};
+    if (!parse(ControlText(control), parsed)) {
+        Fail(control, QString::fromLatin1(message));
         return;
     }
     value = parsed;
 }
 
+void CDataExchange::Text(int id, int& value)
+{
+    NumberText(id, value, &ParseInteger, &FormatInteger, "Please enter an integer.");
+}
+
 void CDataExchange::Text(int id, double& value)
 {
-    QWidget* control = Prepare(id);
-    if (!control)
-        return;
-    if (!m_bSaveAndValidate) {
-        SetControlText(control, FormatDouble(value));
-        return;
-    }
-    double parsed = 0.0;
-    if (!ParseDouble(ControlText(control), parsed)) {
-        Fail(control, QStringLiteral("Please enter a number."));
-        return;
-    }
-    value = parsed;
+    NumberText(id, value, &ParseDouble, &FormatDouble, "Please enter a number.");
 }
 
 void CDataExchange::Text(int id, QString& value)

@@ -36,6 +36,9 @@ private:
     QString ControlText(QWidget* control) const;
     void SetControlText(QWidget* control, const QString& text);
     void Fail(QWidget* control, const QString& message);
+    template <class Number>
+    void NumberText(int id, Number& value, bool (*parse)(const QString&, Number&), QString (*format)(Number),
+                    const char* message);
 
     CDialog& m_dialog;
     bool m_failed = false;

@@ -1,6 +1,7 @@
 #include "dialogs/CDlgRicercaBat.h"
 
 #include "CoilDocumentFixture.h"
+#include "controls/KeyTyping.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -246,4 +247,16 @@ TEST_F(CDlgRicercaBatTest, ModalRunEndsWithOkAndCancel)
         QTimer::singleShot(0, &modal, [&] { modal.close(); });
         EXPECT_EQ(modal.DoModal(), IDCANCEL);
     }
+}
+
+TEST_F(CDlgRicercaBatTest, EnterInAFilterEditRunsTheSearch)
+{
+    db.addCoil(4, 12, 6, 1);
+    CDlgRicercaBat& d = Open();
+    d.activateWindow();
+    d.GetDlgItem(CDlgRicercaBat::IDC_TUBES)->setFocus();
+    SetText(d.GetDlgItem(CDlgRicercaBat::IDC_TUBES), "12");
+    PressKey(d.GetDlgItem(CDlgRicercaBat::IDC_TUBES), Qt::Key_Return);
+    EXPECT_TRUE(d.IsRunning());
+    EXPECT_EQ(d.m_grid.GetRowCount(), 1);
 }
