@@ -220,8 +220,6 @@ void CDlgBatinfo::OnAddCircuitLayout()
     // A value that does not validate stops here: its message has been shown.
     if (!UpdateData(true))
         return;
-    if (!g_pConnection)
-        return;
 
     const int connectionPosition = m_comboConnectionPosition.GetSelectedKey();
     const DuplicateTest duplicate = RunDuplicateTest(connectionPosition, m_document.m_secondRowUp);
