@@ -254,7 +254,7 @@ int FilterCriteria::ParseComparison()
         if (node.value.vt != VT_BSTR)
             Refuse(QStringLiteral("LIKE needs a text"));
         QString pattern = QRegularExpression::escape(node.value.bstrVal);
-        pattern.replace(QLatin1String("\\*"), QLatin1String(".*")).replace(QLatin1String("%"), QLatin1String(".*"));
+        pattern.replace(QLatin1String("\\*"), QLatin1String(".*")).replace(QLatin1String("\\%"), QLatin1String(".*"));
         node.pattern = QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                                           QRegularExpression::CaseInsensitiveOption
                                               | QRegularExpression::DotMatchesEverythingOption);
