@@ -131,6 +131,13 @@ void CZoomView::SetZoomMode(int mode)
 {
     if (mode == m_zoomMode)
         return;
+    // A command that changes the mode in the middle of a drag ends the drag:
+    // its release would no longer zoom, and its band would stay behind.
+    if (m_dragging) {
+        m_dragging = false;
+        m_rubberBand.Clear();
+        Invalidate(false);
+    }
     m_zoomMode = mode;
     OnSetCursor();
 }

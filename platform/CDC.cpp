@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 namespace {
 // GDI rounds a mapped coordinate to the nearest unit, halves upward.
@@ -60,7 +61,7 @@ CDC::CDC(QPainter* painter, bool printing)
 
 CDC::~CDC()
 {
-    if (m_painter)
+    if (m_painter && m_painter->isActive())
         m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -95,38 +96,37 @@ int CDC::SetMapMode(int mode)
     return previous;
 }
 
-QSize CDC::SetWindowExt(QSize extent)
+QSize CDC::SetExtent(QSize& field, QSize extent)
 {
     if (m_mapMode != MM_ANISOTROPIC || extent.width() == 0 || extent.height() == 0)
         return QSize();
-    const QSize previous = m_windowExt;
-    m_windowExt = extent;
-    UpdateMapping();
-    return previous;
+    return std::exchange(field, extent);
 }
 
-QPoint CDC::SetWindowOrg(QPoint origin)
+QSize CDC::SetWindowExt(QSize extent)
 {
-    const QPoint previous = m_windowOrg;
-    m_windowOrg = origin;
+    const QSize previous = SetExtent(m_windowExt, extent);
     UpdateMapping();
     return previous;
 }
 
 QSize CDC::SetViewportExt(QSize extent)
 {
-    if (m_mapMode != MM_ANISOTROPIC || extent.width() == 0 || extent.height() == 0)
-        return QSize();
-    const QSize previous = m_viewportExt;
-    m_viewportExt = extent;
+    const QSize previous = SetExtent(m_viewportExt, extent);
+    UpdateMapping();
+    return previous;
+}
+
+QPoint CDC::SetWindowOrg(QPoint origin)
+{
+    const QPoint previous = std::exchange(m_windowOrg, origin);
     UpdateMapping();
     return previous;
 }
 
 QPoint CDC::SetViewportOrg(QPoint origin)
 {
-    const QPoint previous = m_viewportOrg;
-    m_viewportOrg = origin;
+    const QPoint previous = std::exchange(m_viewportOrg, origin);
     UpdateMapping();
     return previous;
 }
@@ -322,8 +322,42 @@ bool CDC::Ellipse(int left, int top, int right, int bottom)
         return true;
     ApplyPen();
     ApplyBrush();
-    m_painter->drawEllipse(QRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), width, height));
+    const QRect box(std::min(a.x(), b.x()), std::min(a.y(), b.y()), width, height);
+    // A printer gets the figure itself, not a copied image of it.
+    if (m_rop2 != R2_COPYPEN || m_printing) {
+        m_painter->drawEllipse(box);
+        return true;
+    }
+    int margin = 0;
+    const QImage& sprite = EllipseSprite(box.size(), margin);
+    m_painter->drawImage(box.x() - margin, box.y() - margin, sprite);
     return true;
+}
+
+const QImage& CDC::EllipseSprite(QSize box, int& margin)
+{
+    const QPen& pen = m_painter->pen();
+    const QColor& brush = m_brush->GetColour();
+    for (const Sprite& sprite : m_sprites)
+        if (sprite.box == box && sprite.brush == brush && sprite.pen == pen) {
+            margin = sprite.margin;
+            return sprite.image;
+        }
+    if (m_sprites.size() >= 16)
+        m_sprites.clear();
+    // Room for half the pen on each side; integer offsets keep the aliased
+    // pixels exactly where drawing in place would put them.
+    margin = int(std::ceil(pen.widthF() / 2)) + 1;
+    QImage image(box.width() + 2 * margin + 1, box.height() + 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawEllipse(QRect(QPoint(margin, margin), box));
+    painter.end();
+    m_sprites.push_back(Sprite{box, pen, brush, margin, std::move(image)});
+    return m_sprites.back().image;
 }
 
 bool CDC::TextOut(int x, int y, const QString& text)

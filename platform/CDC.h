@@ -14,6 +14,8 @@
 #include "platform/CPen.h"
 #include "platform/GdiTypes.h"
 
+#include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QSize>
 #include <QTransform>
@@ -112,6 +114,9 @@ private:
         QPoint position;
     };
 
+    // Sets an extent; refused (zero size returned) outside MM_ANISOTROPIC or
+    // with an axis of 0.
+    QSize SetExtent(QSize& field, QSize extent);
     QPointF ToDeviceF(int x, int y) const;
     QPoint ToDevice(int x, int y) const;
     void UpdateMapping();
@@ -119,6 +124,9 @@ private:
     void ApplyBrush();
     State Capture() const;
     void Apply(const State& state);
+    // The ellipse of a device box drawn with the painter's pen and brush, as
+    // an image drawn once per paint and copied to every box of its size.
+    const QImage& EllipseSprite(QSize box, int& margin);
 
     QPainter* m_painter = nullptr;
     const QPaintDevice* m_device = nullptr;
@@ -149,4 +157,15 @@ private:
     bool m_brushApplied = false;
 
     std::vector<State> m_saved;
+
+    // A grid draws hundreds of equal circles; rasterising a wide outline is
+    // costly, copying a ready one is not.
+    struct Sprite {
+        QSize box;
+        QPen pen;
+        QColor brush;
+        int margin;
+        QImage image;
+    };
+    std::vector<Sprite> m_sprites;
 };

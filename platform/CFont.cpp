@@ -52,6 +52,8 @@ void CFont::Prepare(int pixelHeight) const
         return;
     m_cachedFont = QFont(m_faceName);
     m_cachedFont.setPixelSize(pixelHeight);
+    // GDI's default quality draws glyphs in whole pixels of the text colour.
+    m_cachedFont.setStyleStrategy(QFont::NoAntialias);
     m_cachedMetrics.emplace(m_cachedFont);
     m_cachedPixels = pixelHeight;
 }

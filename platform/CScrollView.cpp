@@ -142,22 +142,23 @@ void CScrollView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-void CScrollView::mousePressEvent(QMouseEvent* event)
+void CScrollView::DispatchButton(QMouseEvent* event, ButtonHandler left, ButtonHandler right)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
-        OnLButtonDown(KeyFlags(event), point);
+        (this->*left)(KeyFlags(event), point);
     else if (event->button() == Qt::RightButton)
-        OnRButtonDown(KeyFlags(event), point);
+        (this->*right)(KeyFlags(event), point);
+}
+
+void CScrollView::mousePressEvent(QMouseEvent* event)
+{
+    DispatchButton(event, &CScrollView::OnLButtonDown, &CScrollView::OnRButtonDown);
 }
 
 void CScrollView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        OnLButtonUp(KeyFlags(event), point);
-    else if (event->button() == Qt::RightButton)
-        OnRButtonUp(KeyFlags(event), point);
+    DispatchButton(event, &CScrollView::OnLButtonUp, &CScrollView::OnRButtonUp);
 }
 
 void CScrollView::mouseMoveEvent(QMouseEvent* event)

@@ -88,6 +88,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+    using ButtonHandler = void (CScrollView::*)(unsigned, QPoint);
+    void DispatchButton(QMouseEvent* event, ButtonHandler left, ButtonHandler right);
+
     // The scrolled drawing.
     int m_mapMode = MM_TEXT;
     QSize m_totalLog{0, 0};
