@@ -53,7 +53,7 @@ OpenLayout& Layout()
     return *layout;
 }
 
-void BM_LayoutViewPaint(benchmark::State& state)
+void LayoutPaint_View(benchmark::State& state)
 {
     OpenLayout& layout = Layout();
     if (layout.doc.m_circuits.size() != size_t(kCircuits)) {
@@ -69,11 +69,11 @@ void BM_LayoutViewPaint(benchmark::State& state)
     }
     benchmark::DoNotOptimize(layout.image.constBits());
 }
-BENCHMARK(BM_LayoutViewPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutPaint_View)->Unit(benchmark::kMillisecond);
 
 // The same figures drawn straight with QPainter from known positions: the
 // circles, the end fills, the outline, the bends and the end lines.
-void BM_BarePainterLoop(benchmark::State& state)
+void LayoutPaint_BarePainter(benchmark::State& state)
 {
     OpenLayout& layout = Layout();
     const LayoutGeometry geometry(kRows, kTubes, 1, layout.doc.m_staggerSide);
@@ -113,5 +113,5 @@ void BM_BarePainterLoop(benchmark::State& state)
     }
     benchmark::DoNotOptimize(layout.image.constBits());
 }
-BENCHMARK(BM_BarePainterLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutPaint_BarePainter)->Unit(benchmark::kMillisecond);
 }
