@@ -1,7 +1,7 @@
 #pragma once
 // The drawing constants that the device context stand-in (CDC) understands:
 // mapping modes, graphics modes, pen styles, raster operations, device
-// capabilities. Values are those of the Windows headers' documentation so
+// capabilities. Values are GDI's documented ones, so
 // that code written against them reads the same.
 
 // Mapping modes: MM_TEXT maps one logical unit to one pixel; MM_ANISOTROPIC
