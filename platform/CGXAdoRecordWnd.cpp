@@ -21,6 +21,9 @@ CGXAdoRecordWnd::CGXAdoRecordWnd(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
+    // A tall header row shows long headers on two lines; cells keep one line.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+    setWordWrap(false);
 }
 
 CGXAdoRecordWnd::~CGXAdoRecordWnd() = default;
