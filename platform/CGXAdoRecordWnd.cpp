@@ -22,7 +22,7 @@ CGXAdoRecordWnd::CGXAdoRecordWnd(QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     // A tall header row shows long headers on two lines; cells keep one line.
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     setWordWrap(false);
 }
 
