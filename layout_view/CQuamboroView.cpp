@@ -3,8 +3,10 @@
 #include "data/CVumoDoc.h"
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
+#include "layout_view/TubeHitTest.h"
 #include "res/Resource.h"
 
+#include <QContextMenuEvent>
 #include <algorithm>
 #include <optional>
 
@@ -57,6 +59,12 @@ CQuamboroView::CQuamboroView(QWidget* parent)
     MapCommand(ID_ZOOM_OUT, &CQuamboroView::OnZoomOut);
     MapCommand(ID_ZOOM_TO_FIT, &CQuamboroView::OnZoomToFit);
     MapCommand(ID_STANDARD_ZOOM, &CQuamboroView::OnStandardZoom);
+
+    MapCommand(ID_ADD_CIRCUIT, &CQuamboroView::OnAddCircuit);
+    MapUpdateCommand(ID_ADD_CIRCUIT, &CQuamboroView::OnUpdateAddCircuit);
+    MapCommand(ID_FINISH_CIRCUIT, &CQuamboroView::OnFinishCircuit);
+    MapCommand(ID_REMOVE_LAST_TUBE, &CQuamboroView::OnRemoveLastTube);
+    MapUpdateCommand(ID_REMOVE_LAST_TUBE, &CQuamboroView::OnUpdateRemoveLastTube);
 }
 
 CQuamboroView::~CQuamboroView() = default;
@@ -339,4 +347,97 @@ void CQuamboroView::OnStandardZoom()
     const QSize extents = LayoutGeometry::StandardExtents(doc->m_rowCount, doc->m_tubeCount, doc->m_staggered);
     SetZoomExtents(extents.width(), extents.height(), QSize(0, 0), QSize(0, 0));
     Invalidate();
+}
+
+QPoint CQuamboroView::HitTestTube(QPoint point)
+{
+    const CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return TubeHitTest::NoTube();
+    DeviceToLogical(&point, 1);
+    return TubeHitTest::TubeAt(point, *doc);
+}
+
+void CQuamboroView::OnLButtonUp(unsigned flags, QPoint point)
+{
+    if (CVumoDoc* doc = GetDocument(); doc && m_drawing.OnTubeClicked(*doc, HitTestTube(point)))
+        Invalidate();
+    // Every release also ends a zoom drag or zooms, a click on a tube already
+    // clicked included, so the mouse is never left held.
+    CZoomView::OnLButtonUp(flags, point);
+}
+
+void CQuamboroView::OnRButtonUp(unsigned, QPoint point)
+{
+    CVumoDoc* doc = GetDocument();
+    if (doc && m_drawing.OnRightButton(*doc)) {
+        Invalidate();
+        return;
+    }
+    OnContextMenu(viewport()->mapToGlobal(point));
+}
+
+void CQuamboroView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        event->accept();
+        return;
+    }
+    CZoomView::contextMenuEvent(event);
+}
+
+void CQuamboroView::OnAddCircuit()
+{
+    if (CVumoDoc* doc = GetDocument())
+        m_drawing.OnAddCircuit(*doc);
+}
+
+void CQuamboroView::OnUpdateAddCircuit(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument() && m_drawing.CanAddCircuit(*GetDocument()));
+}
+
+void CQuamboroView::FinishCircuit()
+{
+    if (CVumoDoc* doc = GetDocument())
+        m_drawing.FinishCircuit(*doc);
+}
+
+void CQuamboroView::OnFinishCircuit()
+{
+    if (CVumoDoc* doc = GetDocument(); doc && m_drawing.OnFinishCircuit(*doc))
+        Invalidate();
+}
+
+void CQuamboroView::OnRemoveLastTube()
+{
+    if (CVumoDoc* doc = GetDocument(); doc && m_drawing.OnRemoveLastTube(*doc))
+        Invalidate();
+}
+
+void CQuamboroView::OnUpdateRemoveLastTube(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument() && m_drawing.CanRemoveLastTube(*GetDocument()));
+}
+
+long CQuamboroView::OnViewShown()
+{
+    m_drawing.Discard();
+    OnStandardZoom();
+    OnZoomToFit();
+    return 1;
+}
+
+void CQuamboroView::OnUpdate(CView* sender, int hint)
+{
+    if (const CVumoDoc* doc = GetDocument())
+        m_drawing.DiscardIfStale(*doc);
+    CZoomView::OnUpdate(sender, hint);
+}
+
+long CQuamboroView::WindowProc(unsigned message, unsigned long wParam, long lParam)
+{
+    if (message == UWM_VIEW_SHOWN)
+        return OnViewShown();
+    return CZoomView::WindowProc(message, wParam, lParam);
 }

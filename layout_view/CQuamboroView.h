@@ -7,6 +7,7 @@
 // circuit of the selected multi-circuit set.
 
 #include "layout_view/CZoomView.h"
+#include "layout_view/CircuitDrawingTool.h"
 #include "platform/CBrush.h"
 #include "platform/CFont.h"
 #include "platform/CPen.h"
@@ -48,6 +49,24 @@ public:
     void OnZoomToFit();
     void OnStandardZoom();
 
+    // Drawing circuits with the mouse.
+    // The tube under a client point as (X + 1, Y + 1), or (-1, -1).
+    QPoint HitTestTube(QPoint point);
+    void OnAddCircuit();
+    void OnUpdateAddCircuit(CCmdUI* pCmdUI);
+    // Stores the tubes clicked so far as a circuit (callers then stop drawing).
+    void FinishCircuit();
+    // Esc.
+    void OnFinishCircuit();
+    // Key C.
+    void OnRemoveLastTube();
+    void OnUpdateRemoveLastTube(CCmdUI* pCmdUI);
+    // The frame is about to show this view again: drawing stops unstored and
+    // the zoom starts afresh. Answers 1.
+    long OnViewShown();
+    // A drawing left behind by a change of coil is dropped before the repaint.
+    void OnUpdate(CView* sender, int hint) override;
+
     // Fields shared with the mouse drawing, editing, copying and printing.
     int m_printTopDistance = 0;
     int m_printHeight = 0;
@@ -80,6 +99,12 @@ public:
 protected:
     // White, over the whole client area.
     bool OnEraseBkgnd(CDC* pDC) override;
+    void OnLButtonUp(unsigned flags, QPoint point) override;
+    // Ends the circuit being drawn; otherwise raises the context menu.
+    void OnRButtonUp(unsigned flags, QPoint point) override;
+    // A mouse-raised context menu comes with the right button's release.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    long WindowProc(unsigned message, unsigned long wParam, long lParam) override;
 
 private:
     void DrawGridAndNumbers(CDC* pDC, const CVumoDoc& doc, const LayoutGeometry& geometry);
@@ -91,4 +116,7 @@ private:
     void DrawEndConnections(CDC* pDC, const CircuitLineRules& rules, const QPoint& firstTube, bool firstShifted,
                             const QPoint& lastTube, bool lastShifted, int side, CPen*& savedPen);
     static void DrawTube(CDC* pDC, const LayoutGeometry& geometry, const QPoint& tube);
+
+    // The drawing rules, over the drawing fields above.
+    CircuitDrawingTool m_drawing{{m_tubesToPlace, m_tubesPerCircuit, m_currentCircuit, m_redrawCurrentCircuit}};
 };

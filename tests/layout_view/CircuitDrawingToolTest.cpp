@@ -2,6 +2,7 @@
 #include "layout_view/CircuitDrawingTool.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDatabase.h"
+#include "ScratchCoil.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,9 @@ protected:
     {
         db.enter();
         ASSERT_TRUE(doc.OnNewDocument());
-        coil = openCoil(3, 10, 4, 2); // circuits of 8 tubes
+        coil = ScratchCoil{3, 10, 4}.Open(db, doc); // circuits of 8 tubes
     }
 
-    int openCoil(int rows, int tubes, int circuits, int header)
-    {
-        const int id = db.addCoil(rows, tubes, circuits, 1, 2, 0, 2, header);
-        doc.OpenCoil(id);
-        doc.m_rowCount = rows;
-        doc.m_tubeCount = tubes;
-        doc.m_circuitCount = circuits;
-        doc.m_headerPosition = header;
-        doc.LoadCircuits();
-        return id;
-    }
     void addStoredCircuit(int number, std::initializer_list<QPoint> tubes)
     {
         for (const QPoint& t : tubes)
@@ -168,7 +158,7 @@ TEST_F(CircuitDrawingToolTest, KeyCTakesBackTubesAndTheOnlyOneEndsTheDrawing)
 
 TEST_F(CircuitDrawingToolTest, NoNewCircuitOnceAllAreStored)
 {
-    coil = openCoil(2, 2, 1, 2); // one circuit of 4 tubes
+    coil = ScratchCoil{2, 2, 1}.Open(db, doc); // one circuit of 4 tubes
     click({{1, 1}, {2, 1}, {2, 2}, {1, 2}});
     ASSERT_EQ(doc.m_circuitsDrawn, 1);
     db.exec(QStringLiteral("DELETE FROM COORDINATE WHERE Y = 2"));
@@ -180,7 +170,7 @@ TEST_F(CircuitDrawingToolTest, NoNewCircuitOnceAllAreStored)
 
 TEST_F(CircuitDrawingToolTest, ACoilWithTooFewTubesStartsNoCircuit)
 {
-    coil = openCoil(1, 1, 40, 2); // 1 x 1 / 40 counts 0 tubes
+    coil = ScratchCoil{1, 1, 40}.Open(db, doc); // 1 x 1 / 40 counts 0 tubes
     tool.OnAddCircuit(doc);
     EXPECT_FALSE(tool.IsDrawing(doc));
     EXPECT_FALSE(tool.OnTubeClicked(doc, Tube(1, 1)));
@@ -215,9 +205,7 @@ TEST_F(CircuitDrawingToolTest, AFailingStoreLeavesNoRowsAndTheSameCounts)
 TEST_F(CircuitDrawingToolTest, TubesClickedOnOneCoilNeverReachAnother)
 {
     click({{1, 1}, {2, 1}, {3, 1}});
-    const int other = db.addCoil(3, 10, 4, 1, 2, 0, 2, 2);
-    doc.OpenCoil(other);
-    doc.LoadCircuits();
+    ScratchCoil{3, 10, 4}.Open(db, doc);
     EXPECT_FALSE(tool.IsDrawing(doc));
     EXPECT_FALSE(tool.OnFinishCircuit(doc));
     tool.FinishCircuit(doc);
