@@ -96,9 +96,8 @@ bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clicke
 
 bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
 {
-    if (doc.m_coilId == -1)
-        return false;
-    const bool stored = InOneTransaction(doc.m_connection, [&] {
+    // Tubes of no coil or no set are never written.
+    const bool stored = doc.m_coilId != -1 && doc.m_setId != -1 && InOneTransaction(doc.m_connection, [&] {
         for (const infoQuamboriGas& tube : doc.m_setTubeList) {
             if (tube.gasCircuit != gasCircuit)
                 continue;
