@@ -44,6 +44,7 @@ protected:
             [this](QWidget* parent) -> CView* { return new ReceivingLayoutView(parent, &received); });
         ASSERT_NE(docTemplate->OpenDocumentFile(), nullptr);
         frame = dynamic_cast<CMainFrame*>(docTemplate->GetFrame());
+        ASSERT_NE(dynamic_cast<ReceivingLayoutView*>(frame->GetActiveView()), nullptr);
         ASSERT_NE(frame, nullptr);
         document = frame->GetActiveCoilDocument();
         ASSERT_NE(document, nullptr);
@@ -157,15 +158,15 @@ TEST_F(MainFrameTest, MenuToolbarAndKeysReachTheLayoutView)
     Key(Qt::CTRL | Qt::Key_N);
     Key(Qt::CTRL | Qt::Key_O);
     Key(QKeyCombination(Qt::Key_Escape));
-    Key(QKeyCombination(Qt::Key_C));
-    Key(Qt::CTRL | Qt::Key_C); // copy has no handler: nothing happens
+    Key(QKeyCombination(Qt::Key_C)); // the view's update handler: only while drawing
+    Key(Qt::CTRL | Qt::Key_C);       // copy has no handler: nothing happens
     frame->ToolBar()->FindButton(ID_FILE_OPEN)->trigger();
     QAction* information = MenuItem(QStringLiteral("Coil information..."));
     ASSERT_NE(information, nullptr);
     information->trigger();
 
-    EXPECT_EQ(received, (std::vector<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FINISH_CIRCUIT, ID_REMOVE_LAST_TUBE,
-                                               ID_FILE_OPEN, ID_COIL_INFORMATION}));
+    EXPECT_EQ(received, (std::vector<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FINISH_CIRCUIT, ID_FILE_OPEN,
+                                               ID_COIL_INFORMATION}));
 }
 
 TEST_F(MainFrameTest, MenuShowsTheItemsOfTheMainWindow)

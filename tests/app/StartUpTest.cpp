@@ -86,7 +86,7 @@ TEST_F(StartUp, FileExitClosesTheWindowEndsTheLoopAndTheDocument)
     EXPECT_EQ(theApp.GetDocTemplate()->GetDocument(), nullptr);
 }
 
-TEST_F(StartUp, SplashWindowGoesOnItsFirstTickAndAboutIsTheApplications)
+TEST_F(StartUp, SplashWindowGoesOnItsFirstTickAndTheApplicationHandlesItsCommands)
 {
     QElapsedTimer waited;
     waited.start();
@@ -99,7 +99,8 @@ TEST_F(StartUp, SplashWindowGoesOnItsFirstTickAndAboutIsTheApplications)
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     EXPECT_GE(waited.elapsed(), CSplashWnd::kDisplayMilliseconds - 10);
 
-    EXPECT_TRUE(theApp.GetMainWnd()->OnCmdMsg(ID_APP_ABOUT, CN_QUERY_HANDLER, nullptr));
+    for (unsigned id : {ID_APP_ABOUT, ID_FILE_PRINT_SETUP, ID_APP_EXIT})
+        EXPECT_TRUE(theApp.OnCmdMsg(id, CN_QUERY_HANDLER, nullptr)) << id;
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Informazioni su QUAMBORI"));
 }
