@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -114,19 +115,23 @@ void Printer(QPainter& p)
     p.drawPoint(14, 8);
 }
 
-void ZoomIn(QPainter& p)
+// A magnifier with a sign in its glass.
+void MagnifierSign(QPainter& p, std::initializer_list<QLine> strokes)
 {
     Magnifier(p, 7, 6);
     p.setPen(kBlack);
-    p.drawLine(5, 6, 9, 6);
-    p.drawLine(7, 4, 7, 8);
+    for (const QLine& stroke : strokes)
+        p.drawLine(stroke);
+}
+
+void ZoomIn(QPainter& p)
+{
+    MagnifierSign(p, {QLine(5, 6, 9, 6), QLine(7, 4, 7, 8)});
 }
 
 void ZoomOut(QPainter& p)
 {
-    Magnifier(p, 7, 6);
-    p.setPen(kBlack);
-    p.drawLine(5, 6, 9, 6);
+    MagnifierSign(p, {QLine(5, 6, 9, 6)});
 }
 
 void ZoomToFit(QPainter& p)
@@ -145,10 +150,7 @@ void ZoomToFit(QPainter& p)
 
 void StandardZoom(QPainter& p)
 {
-    Magnifier(p, 7, 6);
-    p.setPen(kBlack);
-    p.drawLine(7, 3, 7, 9);
-    p.drawLine(6, 4, 7, 3);
+    MagnifierSign(p, {QLine(7, 3, 7, 9), QLine(6, 4, 7, 3)});
 }
 
 void BendView(QPainter& p)

@@ -1,5 +1,17 @@
 #include "platform/ModuleResources.h"
 
+namespace {
+
+// The entry with this id, or null.
+template <class Map>
+const typename Map::mapped_type* FindEntry(const Map& map, unsigned id)
+{
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
 ModuleResources::Table& ModuleResources::Resources()
 {
     static Table table;
@@ -13,9 +25,8 @@ void ModuleResources::AddString(unsigned id, const QString& text)
 
 QString ModuleResources::LoadString(unsigned id)
 {
-    const auto& strings = Resources().strings;
-    auto it = strings.find(id);
-    return it == strings.end() ? QString() : it->second;
+    const QString* text = FindEntry(Resources().strings, id);
+    return text ? *text : QString();
 }
 
 bool ModuleResources::HasString(unsigned id)
@@ -30,9 +41,7 @@ void ModuleResources::AddMenu(unsigned id, std::vector<MenuItem> popups)
 
 const std::vector<ModuleResources::MenuItem>* ModuleResources::FindMenu(unsigned id)
 {
-    const auto& menus = Resources().menus;
-    auto it = menus.find(id);
-    return it == menus.end() ? nullptr : &it->second;
+    return FindEntry(Resources().menus, id);
 }
 
 void ModuleResources::AddAccelerators(unsigned id, std::vector<Accelerator> keys)
@@ -42,9 +51,7 @@ void ModuleResources::AddAccelerators(unsigned id, std::vector<Accelerator> keys
 
 const std::vector<ModuleResources::Accelerator>* ModuleResources::FindAccelerators(unsigned id)
 {
-    const auto& tables = Resources().accelerators;
-    auto it = tables.find(id);
-    return it == tables.end() ? nullptr : &it->second;
+    return FindEntry(Resources().accelerators, id);
 }
 
 void ModuleResources::AddToolBar(unsigned id, ToolBar toolBar)
@@ -54,9 +61,7 @@ void ModuleResources::AddToolBar(unsigned id, ToolBar toolBar)
 
 const ModuleResources::ToolBar* ModuleResources::FindToolBar(unsigned id)
 {
-    const auto& bars = Resources().toolBars;
-    auto it = bars.find(id);
-    return it == bars.end() ? nullptr : &it->second;
+    return FindEntry(Resources().toolBars, id);
 }
 
 void ModuleResources::AddIcon(unsigned id, std::function<QIcon()> make)
@@ -66,9 +71,8 @@ void ModuleResources::AddIcon(unsigned id, std::function<QIcon()> make)
 
 QIcon ModuleResources::LoadIcon(unsigned id)
 {
-    const auto& icons = Resources().icons;
-    auto it = icons.find(id);
-    return it == icons.end() || !it->second ? QIcon() : it->second();
+    const auto* make = FindEntry(Resources().icons, id);
+    return make && *make ? (*make)() : QIcon();
 }
 
 void ModuleResources::AddBitmap(unsigned id, std::function<QPixmap()> make)
@@ -78,7 +82,6 @@ void ModuleResources::AddBitmap(unsigned id, std::function<QPixmap()> make)
 
 QPixmap ModuleResources::LoadBitmap(unsigned id)
 {
-    const auto& bitmaps = Resources().bitmaps;
-    auto it = bitmaps.find(id);
-    return it == bitmaps.end() || !it->second ? QPixmap() : it->second();
+    const auto* make = FindEntry(Resources().bitmaps, id);
+    return make && *make ? (*make)() : QPixmap();
 }
