@@ -315,14 +315,6 @@ void CFrameWnd::BuildAccelerators(unsigned resourceId)
     }
 }
 
-CToolBar* CFrameWnd::GetToolBar(unsigned id) const
-{
-    for (CToolBar* bar : findChildren<CToolBar*>())
-        if (GetDlgCtrlID(bar) == id)
-            return bar;
-    return nullptr;
-}
-
 CStatusBar* CFrameWnd::GetStatusBar() const
 {
     return findChild<CStatusBar*>();

@@ -88,7 +88,6 @@ public:
     // id and attaches it to the context's document. Null on failure.
     CView* CreateView(CCreateContext* context, unsigned id);
 
-    CToolBar* GetToolBar(unsigned id) const;
     CStatusBar* GetStatusBar() const;
 
 protected:

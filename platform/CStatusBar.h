@@ -19,8 +19,6 @@ public:
     // indicator pane is as wide as its string's text. False when ids is empty.
     bool SetIndicators(const unsigned* ids, int count);
 
-    int GetCount() const { return static_cast<int>(m_panes.size()); }
-    unsigned GetItemID(int index) const { return m_panes.at(index).id; }
     int CommandToIndex(unsigned id) const;
     // The text the pane shows now.
     QString GetPaneText(int index) const;
