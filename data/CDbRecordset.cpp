@@ -129,14 +129,13 @@ Variant& CDbRecordset::GetFieldValue(Variant& value, int index) const
 
 Variant& CDbRecordset::GetFieldValue(Variant& value, const QString& name) const
 {
-    Variant local;
     try {
-        local = m_pRecordset->GetCollect(name);
+        value = m_pRecordset->GetCollect(name);
     } catch (const ComError&) {
+        value.Clear(); // no current row or no such field: reads 0
     }
-    if (local.vt == VT_NULL)
-        local.llVal = 0; // a NULL reads 0 / 0.0 through any member
-    value = local;
+    if (value.vt == VT_NULL)
+        value.llVal = 0; // a NULL reads 0 / 0.0 through any member
     return value;
 }
 

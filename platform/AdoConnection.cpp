@@ -114,9 +114,11 @@ void AdoConnection::Open(const QString& connectionText)
     CheckDatabaseHeader(path);
 
     // Read-write, never create: a missing file has been refused above and
-    // must not come back as an empty database.
+    // must not come back as an empty database. One thread uses a connection,
+    // so SQLite need not lock around each call.
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);

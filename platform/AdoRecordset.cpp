@@ -7,11 +7,22 @@
 #include "platform/SqliteValues.h"
 #include "platform/StatementCache.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
 
 const QString kSource = QStringLiteral("Recordset");
+
+// What the database does with a field of an inserted row, besides storing a
+// column's kind (ColumnKind) as given.
+constexpr int kOtherTable = -1; // another table's or an expression: not written
+constexpr int kRowid = -2;      // the key: the new row's id
+constexpr int kDefaulted = -3;  // a column with a default value
+constexpr int kUnknown = -4;
 
 bool IsNoFilter(const Variant& criteria)
 {
@@ -96,23 +107,32 @@ void AdoRecordset::ReadRows()
         origins << TextOrEmpty(sqlite3_column_origin_name(statement, c));
         kinds.push_back(static_cast<int>(ColumnKindOf(sqlite3_column_decltype(statement, c))));
     }
-    std::vector<Row> rows;
+    // Room for as many rows as the last query read, so that reading the same
+    // kind of query again does not move the values while they grow.
+    static thread_local std::size_t s_lastSize = 0;
+    std::vector<Variant> values;
+    // Some room beyond them for rows added later.
+    values.reserve(std::max(s_lastSize, 64 * static_cast<std::size_t>(columns)) + 32 * static_cast<std::size_t>(columns));
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        Row row;
-        row.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
-            row.push_back(ReadColumn(statement, c, static_cast<ColumnKind>(kinds[static_cast<std::size_t>(c)])));
-        rows.push_back(std::move(row));
+            ReadColumnInto(values.emplace_back(), statement, c, static_cast<ColumnKind>(kinds[static_cast<std::size_t>(c)]));
     }
+    s_lastSize = values.size();
     if (result != SQLITE_DONE)
         m_connection->RaiseEngineError(result, m_sql);
 
+    if (names != m_fieldNames || tables != m_fieldTables) {
+        m_targetTable.clear();
+        m_texts.clear();
+        m_insertTexts.clear();
+        m_tableFacts = TableFacts();
+    }
     m_fieldNames = names;
     m_fieldTables = tables;
     m_fieldColumns = origins;
     m_fieldKinds = std::move(kinds);
-    m_rows = std::move(rows);
+    m_values = std::move(values);
 }
 
 void AdoRecordset::Close()
@@ -124,7 +144,7 @@ void AdoRecordset::Close()
     m_fieldTables.clear();
     m_fieldColumns.clear();
     m_fieldKinds.clear();
-    m_rows.clear();
+    m_values.clear();
     m_visible.clear();
     m_position = -1;
     CancelUpdate();
@@ -133,9 +153,10 @@ void AdoRecordset::Close()
 void AdoRecordset::ApplyFilter()
 {
     m_visible.clear();
-    m_visible.reserve(m_rows.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (!m_criteria || m_criteria->Matches(m_rows[i]))
+    const std::size_t rows = RowCount();
+    m_visible.reserve(rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (!m_criteria || m_criteria->Matches(RowAt(i)))
             m_visible.push_back(i);
     }
     m_position = m_visible.empty() ? -1 : 0;
@@ -190,8 +211,6 @@ void AdoRecordset::MoveLast()
     m_position = static_cast<long>(m_visible.size()) - 1;
 }
 
-long AdoRecordset::GetFieldCount() const { return static_cast<long>(m_fieldNames.size()); }
-
 QString AdoRecordset::GetFieldName(long index) const
 {
     if (index < 0 || index >= GetFieldCount())
@@ -202,7 +221,14 @@ QString AdoRecordset::GetFieldName(long index) const
 
 long AdoRecordset::FindField(const QString& name) const
 {
-    for (long i = 0; i < GetFieldCount(); ++i) {
+    // Callers mostly spell a field as the query does: try that first.
+    const long count = GetFieldCount();
+    for (long i = 0; i < count; ++i) {
+        const QString& field = m_fieldNames.at(i);
+        if (field.size() == name.size() && field == name)
+            return i;
+    }
+    for (long i = 0; i < count; ++i) {
         if (m_fieldNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
@@ -222,12 +248,19 @@ Variant AdoRecordset::GetCollect(const Variant& key) const
 
 Variant AdoRecordset::GetCollect(long index) const
 {
+    // The common case first: a field of the current row, no edit under way.
+    if (m_open && m_editMode == EditMode::None && index >= 0 && index < GetFieldCount() && m_position >= 0
+        && m_position < static_cast<long>(m_visible.size()))
+        return CurrentRow()[index];
     RequireOpen();
-    GetFieldName(index); // refuses a position the rows lack
-    if (const auto pending = m_pending.find(index); pending != m_pending.end())
-        return pending->second;
-    if (m_editMode == EditMode::Add)
-        return Variant::Null();
+    if (index < 0 || index >= GetFieldCount())
+        GetFieldName(index); // refuses the position
+    if (m_editMode != EditMode::None) {
+        if (const auto pending = m_pending.find(index); pending != m_pending.end())
+            return pending->second;
+        if (m_editMode == EditMode::Add)
+            return Variant::Null();
+    }
     RequireCurrentRow();
     return CurrentRow()[static_cast<std::size_t>(index)];
 }
@@ -247,7 +280,7 @@ Variant AdoRecordset::GetValueAt(long row, long column) const
     GetFieldName(column);
     if (row < 0 || row >= static_cast<long>(m_visible.size()))
         throw ErrorInfo::Leave(ADO_E_NOCURRENTRECORD, QStringLiteral("There is no row %1.").arg(row), kSource);
-    return m_rows[m_visible[static_cast<std::size_t>(row)]][static_cast<std::size_t>(column)];
+    return RowAt(m_visible[static_cast<std::size_t>(row)])[column];
 }
 
 void AdoRecordset::PutFieldValue(const QString& name, const Variant& value)
@@ -310,7 +343,7 @@ void AdoRecordset::Find(const QString& criteria, long skipRecords, int direction
     if (from >= size)
         from = size - 1;
     for (long p = from + step * skipRecords; p >= 0 && p < size; p += step) {
-        if (wanted.Matches(m_rows[m_visible[static_cast<std::size_t>(p)]])) {
+        if (wanted.Matches(RowAt(m_visible[static_cast<std::size_t>(p)]))) {
             m_position = p;
             return;
         }
@@ -362,6 +395,8 @@ void AdoRecordset::Requery(long /*options*/)
 
 QString AdoRecordset::TargetTable() const
 {
+    if (!m_targetTable.isEmpty())
+        return m_targetTable;
     QString table;
     for (const QString& fieldTable : m_fieldTables) {
         if (fieldTable.isEmpty())
@@ -375,6 +410,7 @@ QString AdoRecordset::TargetTable() const
     if (table.isEmpty())
         throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
                                QStringLiteral("The rows do not come from one table and cannot be written."), kSource);
+    m_targetTable = table;
     return table;
 }
 
@@ -409,21 +445,31 @@ std::vector<long> AdoRecordset::KeyFields(const QString& table) const
 void AdoRecordset::InsertPendingRow()
 {
     const QString table = TargetTable();
-    QStringList columns, marks;
     Row fallback(m_fieldNames.size(), Variant::Null());
+    // The insert text depends only on which fields are set.
+    std::uint64_t fieldsSet = 0;
     for (const auto& [field, value] : m_pending) {
         if (m_fieldTables.at(field) != table || m_fieldColumns.at(field).isEmpty())
             throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
                                    QStringLiteral("The field \"%1\" is not a column of table %2 and cannot be written.")
                                        .arg(m_fieldNames.at(field), table), kSource);
-        columns << SqlDialect::QuoteName(m_fieldColumns.at(field));
-        marks << QStringLiteral("?");
         fallback[static_cast<std::size_t>(field)] = value;
+        fieldsSet |= field < 63 ? std::uint64_t(1) << field : std::uint64_t(1) << 63;
     }
-    const QString sql = columns.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(SqlDialect::QuoteName(table))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(SqlDialect::QuoteName(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QString& sql = m_insertTexts[fieldsSet];
+    if (fieldsSet >> 63)
+        sql.clear(); // beyond 63 fields the set does not name the fields: build afresh
+    if (sql.isEmpty()) sql = ([&] {
+        QStringList columns, marks;
+        for (const auto& entry : m_pending) {
+            columns << SqlDialect::QuoteName(m_fieldColumns.at(entry.first));
+            marks << QStringLiteral("?");
+        }
+        return columns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(SqlDialect::QuoteName(table))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(SqlDialect::QuoteName(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    })();
 
     sqlite3_stmt* statement = m_connection->Prepare(sql);
     {
@@ -445,8 +491,11 @@ void AdoRecordset::InsertPendingRow()
     Variant rowid;
     rowid.vt = VT_I8;
     rowid.llVal = sqlite3_last_insert_rowid(m_connection->Handle());
-    m_rows.push_back(ReadBackRow(table, QStringLiteral("rowid = ?"), {rowid}, std::move(fallback)));
-    m_visible.push_back(m_rows.size() - 1);
+    Row row = StoredAsGiven(table, rowid.llVal, fallback)
+        ? std::move(fallback)
+        : ReadBackRow(table, QStringLiteral("rowid = ?"), {rowid}, std::move(fallback));
+    std::move(row.begin(), row.end(), std::back_inserter(m_values));
+    m_visible.push_back(RowCount() - 1);
     m_position = static_cast<long>(m_visible.size()) - 1;
 }
 
@@ -457,7 +506,7 @@ void AdoRecordset::UpdateCurrentRow()
         return;
     const QString table = TargetTable();
     const std::vector<long> keys = KeyFields(table);
-    const Row& current = CurrentRow();
+    const Variant* current = CurrentRow();
 
     QStringList assignments, conditions;
     for (const auto& [field, value] : m_pending) {
@@ -498,25 +547,118 @@ void AdoRecordset::UpdateCurrentRow()
         throw ErrorInfo::Leave(E_FAIL, QStringLiteral("The row was deleted or its key changed elsewhere; "
                                                       "the change cannot be written."), kSource);
 
-    Row changed = current;
+    Row changed(current, current + m_fieldKinds.size());
     for (const auto& [field, value] : m_pending)
         changed[static_cast<std::size_t>(field)] = value;
-    m_rows[m_visible[static_cast<std::size_t>(m_position)]] = ReadBackRow(table, where, newKeys, std::move(changed));
+    changed = ReadBackRow(table, where, newKeys, std::move(changed));
+    std::move(changed.begin(), changed.end(), RowAt(m_visible[static_cast<std::size_t>(m_position)]));
+}
+
+void AdoRecordset::LoadTableFacts(const QString& table) const
+{
+    if (m_tableFacts.loaded)
+        return;
+    m_tableFacts = TableFacts();
+    m_tableFacts.loaded = true;
+    const QByteArray name = table.toUtf8();
+    {
+        sqlite3_stmt* statement = m_connection->Prepare(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?"));
+        StatementCache::Use use(statement);
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) != SQLITE_ROW || sqlite3_column_int(statement, 0) != 0)
+            return; // a trigger may change what is stored
+    }
+    sqlite3_stmt* statement =
+        m_connection->Prepare(QStringLiteral("SELECT name, type, dflt_value IS NOT NULL, pk FROM pragma_table_info(?)"));
+    StatementCache::Use use(statement);
+    sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    int keys = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const QString column = TextOrEmpty(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))).toLower();
+        const QString type = TextOrEmpty(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+        if (sqlite3_column_int(statement, 3) > 0) {
+            ++keys;
+            if (type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                m_tableFacts.rowidColumn = column;
+        }
+        m_tableFacts.columns.insert(column, {static_cast<int>(ColumnKindOf(type.toUtf8().constData())),
+                                             sqlite3_column_int(statement, 2) != 0});
+    }
+    if (keys != 1)
+        return;
+    // Per field of the recordset: how the database stores it.
+    for (long f = 0; f < GetFieldCount(); ++f) {
+        const QString column = m_fieldColumns.at(f).toLower();
+        int fact = kOtherTable;
+        if (m_fieldTables.at(f) == table) {
+            const auto found = m_tableFacts.columns.constFind(column);
+            fact = column == m_tableFacts.rowidColumn ? kRowid
+                : found == m_tableFacts.columns.cend() ? kUnknown
+                : found->second ? kDefaulted
+                : found->first;
+        }
+        m_tableFacts.fields.push_back(fact);
+    }
+}
+
+bool AdoRecordset::StoredAsGiven(const QString& table, std::int64_t rowid, Row& row) const
+{
+    LoadTableFacts(table);
+    if (m_tableFacts.fields.empty())
+        return false;
+    for (long f = 0; f < GetFieldCount(); ++f) {
+        const int fact = m_tableFacts.fields[static_cast<std::size_t>(f)];
+        Variant& value = row[static_cast<std::size_t>(f)];
+        if (fact == kOtherTable)
+            continue;
+        if (fact == kRowid) {
+            if (rowid < std::numeric_limits<std::int32_t>::min() || rowid > std::numeric_limits<std::int32_t>::max())
+                return false;
+            value = Variant(static_cast<std::int32_t>(rowid));
+            continue;
+        }
+        const bool given = m_pending.count(f) != 0;
+        if (fact == kUnknown || (fact == kDefaulted && !given))
+            return false; // the database fills it in
+        if (!given)
+            continue; // NULL
+        // Stored exactly as given, and read back in the same type.
+        const auto kind = static_cast<ColumnKind>(fact);
+        const bool same = (kind == ColumnKind::Integer && value.vt == VT_I4)
+            || (kind == ColumnKind::Real && value.vt == VT_R8) || (kind == ColumnKind::Text && value.vt == VT_BSTR)
+            || value.vt == VT_NULL || value.vt == VT_EMPTY;
+        if (!same)
+            return false;
+        if (value.vt == VT_EMPTY)
+            value = Variant::Null();
+    }
+    return true;
+}
+
+const QString& AdoRecordset::CachedText(const QString& key, const std::function<QString()>& build) const
+{
+    auto found = m_texts.find(key);
+    if (found == m_texts.end())
+        found = m_texts.insert(key, build());
+    return found.value();
 }
 
 AdoRecordset::Row AdoRecordset::ReadBackRow(const QString& table, const QString& where,
                                             const std::vector<Variant>& keys, Row row) const
 {
-    QStringList columns;
     std::vector<long> fields;
     for (long f = 0; f < GetFieldCount(); ++f) {
-        if (m_fieldTables.at(f) == table && !m_fieldColumns.at(f).isEmpty()) {
-            columns << SqlDialect::QuoteName(m_fieldColumns.at(f));
+        if (m_fieldTables.at(f) == table && !m_fieldColumns.at(f).isEmpty())
             fields.push_back(f);
-        }
     }
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                            .arg(columns.join(QLatin1Char(',')), SqlDialect::QuoteName(table), where);
+    const QString& sql = CachedText(QStringLiteral("read back ") + where, [&] {
+        QStringList columns;
+        for (long f : fields)
+            columns << SqlDialect::QuoteName(m_fieldColumns.at(f));
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+            .arg(columns.join(QLatin1Char(',')), SqlDialect::QuoteName(table), where);
+    });
     sqlite3_stmt* statement = m_connection->Prepare(sql);
     StatementCache::Use use(statement);
     int parameter = 1;

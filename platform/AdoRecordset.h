@@ -10,8 +10,11 @@
 #include "platform/AdoConstants.h"
 #include "platform/Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -52,7 +55,7 @@ public:
     void MoveNext();
     void MoveLast();
 
-    long GetFieldCount() const;
+    long GetFieldCount() const { return static_cast<long>(m_fieldNames.size()); }
     QString GetFieldName(long index) const;
     // The position of a field by name (case-insensitive), -1 when none.
     long FindField(const QString& name) const;
@@ -95,7 +98,11 @@ private:
     void RequireOpen() const;
     void RequireCurrentRow() const;
     void RequireWritable() const;
-    const Row& CurrentRow() const { return m_rows[m_visible[static_cast<std::size_t>(m_position)]]; }
+    // The values of a row of the snapshot, one per field.
+    const Variant* RowAt(std::size_t row) const { return m_values.data() + row * m_fieldKinds.size(); }
+    Variant* RowAt(std::size_t row) { return m_values.data() + row * m_fieldKinds.size(); }
+    const Variant* CurrentRow() const { return RowAt(m_visible[static_cast<std::size_t>(m_position)]); }
+    std::size_t RowCount() const { return m_fieldKinds.empty() ? 0 : m_values.size() / m_fieldKinds.size(); }
     void ReadRows();
     void ApplyFilter();
     void FinishEdit();
@@ -106,6 +113,12 @@ private:
     // The row of `table` that `where` (with `keys` bound) selects, read into
     // a copy of `row`; fields of other origin keep their values there.
     Row ReadBackRow(const QString& table, const QString& where, const std::vector<Variant>& keys, Row row) const;
+    // Whether the row just inserted holds exactly the values given (and the
+    // new key), so that reading it back can be spared; fills `row` if so.
+    bool StoredAsGiven(const QString& table, std::int64_t rowid, Row& row) const;
+    void LoadTableFacts(const QString& table) const;
+    // SQL the recordset writes with, built once per kind of write.
+    const QString& CachedText(const QString& key, const std::function<QString()>& build) const;
 
     std::shared_ptr<AdoConnection> m_connection;
     QString m_source;
@@ -122,14 +135,27 @@ private:
     QStringList m_fieldTables;
     QStringList m_fieldColumns;
     std::vector<int> m_fieldKinds;
-    std::vector<Row> m_rows;
+    std::vector<Variant> m_values; // the rows one after another, in one block
 
-    // The rows visible through the filter (indexes into m_rows) and the
+    // The rows visible through the filter (row numbers) and the
     // position among them: -1 before the first (BOF), size() after the last (EOF).
     Variant m_filter;
     std::unique_ptr<FilterCriteria> m_criteria;
     std::vector<std::size_t> m_visible;
     long m_position = -1;
+
+    // The table writes go to, and the texts built for writing to it, kept
+    // while the fields stay the same.
+    mutable QString m_targetTable;
+    mutable QHash<QString, QString> m_texts;
+    struct TableFacts {
+        bool loaded = false;
+        QString rowidColumn; // the INTEGER PRIMARY KEY, when the table has one and no trigger
+        QHash<QString, std::pair<int, bool>> columns; // lower-case name -> (ColumnKind, has a default)
+        std::vector<int> fields; // per field: its ColumnKind or how the database fills it; empty: always read back
+    };
+    mutable QHash<std::uint64_t, QString> m_insertTexts; // fields set -> INSERT text
+    mutable TableFacts m_tableFacts;
 
     EditMode m_editMode = EditMode::None;
     std::map<long, Variant> m_pending; // field position -> value

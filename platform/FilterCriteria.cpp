@@ -264,9 +264,9 @@ int FilterCriteria::ParseComparison()
     return static_cast<int>(m_nodes.size()) - 1;
 }
 
-bool FilterCriteria::Matches(const std::vector<Variant>& row) const { return Evaluate(m_root, row); }
+bool FilterCriteria::Matches(const Variant* row) const { return Evaluate(m_root, row); }
 
-bool FilterCriteria::Evaluate(int index, const std::vector<Variant>& row) const
+bool FilterCriteria::Evaluate(int index, const Variant* row) const
 {
     const Node& node = m_nodes[static_cast<std::size_t>(index)];
     switch (node.kind) {
@@ -274,7 +274,7 @@ bool FilterCriteria::Evaluate(int index, const std::vector<Variant>& row) const
     case Node::Kind::Or: return Evaluate(node.left, row) || Evaluate(node.right, row);
     case Node::Kind::Compare: break;
     }
-    return Compare(node, row[static_cast<std::size_t>(node.field)]);
+    return Compare(node, row[node.field]);
 }
 
 bool FilterCriteria::Compare(const Node& node, const Variant& value)

@@ -18,7 +18,8 @@ public:
     // a field the rows do not have.
     FilterCriteria(const QString& text, const QStringList& fieldNames);
 
-    bool Matches(const std::vector<Variant>& row) const;
+    // `row` holds one value per field, in the order of the field names.
+    bool Matches(const Variant* row) const;
     // How many comparisons the text holds.
     int ComparisonCount() const { return m_comparisons; }
 
@@ -44,7 +45,7 @@ private:
     int ParseComparison();
     bool IsWord(const char* word) const;
     [[noreturn]] void Refuse(const QString& why) const;
-    bool Evaluate(int node, const std::vector<Variant>& row) const;
+    bool Evaluate(int node, const Variant* row) const;
     static bool Compare(const Node& node, const Variant& value);
 
     QString m_text;

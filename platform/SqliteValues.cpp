@@ -17,10 +17,10 @@ Variant IntegerValue(sqlite3_int64 value)
     return Variant(static_cast<double>(value)); // beyond a long: keep the magnitude
 }
 
-QString TextOf(sqlite3_stmt* statement, int column)
+QString TextOf(sqlite3_value* value)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
 // Dates are stored as ISO texts ("2005-05-20" or "2005-05-20 10:30:00").
@@ -59,30 +59,57 @@ ColumnKind ColumnKindOf(const char* declaredType)
     return ColumnKind::Untyped;
 }
 
+void ReadColumnInto(Variant& out, sqlite3_stmt* statement, int column, ColumnKind kind)
+{
+    // The common cells, an integer or a real in a column declared so, in place.
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    const int stored = sqlite3_value_type(value);
+    if (stored == SQLITE_INTEGER && kind == ColumnKind::Integer) {
+        const sqlite3_int64 number = sqlite3_value_int64(value);
+        if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()) {
+            out.vt = VT_I4;
+            out.lVal = static_cast<std::int32_t>(number);
+            return;
+        }
+    } else if (stored == SQLITE_FLOAT && kind == ColumnKind::Real) {
+        out.vt = VT_R8;
+        out.dblVal = sqlite3_value_double(value);
+        return;
+    } else if (stored == SQLITE_NULL) {
+        out.vt = VT_NULL;
+        return;
+    }
+    out = ReadColumn(statement, column, kind);
+}
+
 Variant ReadColumn(sqlite3_stmt* statement, int column, ColumnKind kind)
 {
-    const int stored = sqlite3_column_type(statement, column);
+    // The protected value itself: cheaper to read than through the column calls.
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    const int stored = sqlite3_value_type(value);
     if (stored == SQLITE_NULL)
         return Variant::Null();
 
     switch (kind) {
     case ColumnKind::Integer:
-        if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
-            return IntegerValue(static_cast<sqlite3_int64>(std::llround(sqlite3_column_double(statement, column))));
+        if (stored == SQLITE_INTEGER)
+            return IntegerValue(sqlite3_value_int64(value));
+        if (stored == SQLITE_FLOAT)
+            return IntegerValue(static_cast<sqlite3_int64>(std::llround(sqlite3_value_double(value))));
         break;
     case ColumnKind::Real:
         if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
-            return Variant(sqlite3_column_double(statement, column));
+            return Variant(sqlite3_value_double(value));
         break;
     case ColumnKind::Boolean:
         if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
-            return Variant::Bool(sqlite3_column_double(statement, column) != 0);
+            return Variant::Bool(sqlite3_value_double(value) != 0);
         break;
     case ColumnKind::Date:
         if (stored == SQLITE_TEXT)
-            return DateValue(TextOf(statement, column));
+            return DateValue(TextOf(value));
         if (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)
-            return Variant::Date(sqlite3_column_double(statement, column));
+            return Variant::Date(sqlite3_value_double(value));
         break;
     case ColumnKind::Text:
     case ColumnKind::Untyped:
@@ -93,14 +120,14 @@ Variant ReadColumn(sqlite3_stmt* statement, int column, ColumnKind kind)
     switch (stored) {
     case SQLITE_INTEGER:
         if (kind == ColumnKind::Text)
-            return Variant(TextOf(statement, column));
-        return IntegerValue(sqlite3_column_int64(statement, column));
+            return Variant(TextOf(value));
+        return IntegerValue(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
         if (kind == ColumnKind::Text)
-            return Variant(TextOf(statement, column));
-        return Variant(sqlite3_column_double(statement, column));
+            return Variant(TextOf(value));
+        return Variant(sqlite3_value_double(value));
     default:
-        return Variant(TextOf(statement, column));
+        return Variant(TextOf(value));
     }
 }
 

@@ -14,6 +14,8 @@ enum class ColumnKind { Untyped, Integer, Real, Text, Date, Boolean };
 ColumnKind ColumnKindOf(const char* declaredType);
 
 Variant ReadColumn(sqlite3_stmt* statement, int column, ColumnKind kind);
+// The same, into an empty value (saves a copy for each of many cells).
+void ReadColumnInto(Variant& out, sqlite3_stmt* statement, int column, ColumnKind kind);
 
 // Binds a value to a parameter (1-based). DISP_E_TYPEMISMATCH for a type the
 // database cannot hold, else the SQLite result code as S_OK / E_FAIL.

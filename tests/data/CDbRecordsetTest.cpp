@@ -211,17 +211,23 @@ TEST_F(CDbRecordsetTest, AddNewOnTheCoilQueryAppendsRowsInOrder)
     CDbRecordset recordset(&connection);
     ASSERT_TRUE(recordset.Open(2, coilQuery(coil), 3, 1));
     EXPECT_EQ(connection.BeginTrans(), S_OK);
+    QStringList ids;
     for (const auto& [x, y] : Tubes{{3, 1}, {3, 2}}) {
         recordset.AddNew();
         recordset.SetFieldValue(QStringLiteral("X"), Variant(x));
-        recordset.SetFieldValue(QStringLiteral("Y"), Variant(y));
+        // A real for an integer column reads back as the column's type.
+        recordset.SetFieldValue(QStringLiteral("Y"), y == 1 ? Variant(y) : Variant(double(y)));
         recordset.SetFieldValue(QStringLiteral("NUMCIRC"), Variant(3));
         recordset.SetFieldValue(QStringLiteral("IDBATTERIA"), Variant(coil));
         EXPECT_TRUE(recordset.Update());
-        EXPECT_EQ(intField(recordset, "Y"), y);
-        EXPECT_GT(intField(recordset, "IDCOORDINATA"), 0);
+        Variant value;
+        EXPECT_EQ(recordset.GetFieldValue(value, QStringLiteral("Y")).vt, VT_I4);
+        EXPECT_EQ(value.lVal, y);
+        ids << QString::number(intField(recordset, "IDCOORDINATA"));
     }
     EXPECT_EQ(connection.CommitTrans(), S_OK);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(IDCOORDINATA, ' ') FROM COORDINATE WHERE NUMCIRC = 3")),
+              ids.join(QLatin1Char(' ')));
     EXPECT_EQ(recordset.GetRecordCount(), 7);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(X || ',' || Y, ' ') FROM (SELECT X, Y FROM COORDINATE "
                                        "WHERE IDBATTERIA = %1 AND NUMCIRC = 3 ORDER BY IDCOORDINATA)").arg(coil)),

@@ -27,7 +27,7 @@ class FilterCriteriaMatch : public ::testing::TestWithParam<Criteria> {};
 TEST_P(FilterCriteriaMatch, TestsARow)
 {
     const FilterCriteria criteria(QString::fromUtf8(GetParam().text), kFields);
-    EXPECT_EQ(criteria.Matches(Row()), GetParam().matches);
+    EXPECT_EQ(criteria.Matches(Row().data()), GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(
