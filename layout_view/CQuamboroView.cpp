@@ -4,6 +4,7 @@
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
 #include "layout_view/TubeHitTest.h"
+#include "platform/MessageBoxPresenter.h"
 #include "res/Resource.h"
 
 #include <QContextMenuEvent>
@@ -65,6 +66,11 @@ CQuamboroView::CQuamboroView(QWidget* parent)
     MapCommand(ID_FINISH_CIRCUIT, &CQuamboroView::OnFinishCircuit);
     MapCommand(ID_REMOVE_LAST_TUBE, &CQuamboroView::OnRemoveLastTube);
     MapUpdateCommand(ID_REMOVE_LAST_TUBE, &CQuamboroView::OnUpdateRemoveLastTube);
+
+    MapCommand(ID_FILE_NEW, &CQuamboroView::OnNewCoil);
+    MapCommand(ID_FILE_OPEN, &CQuamboroView::OnOpenCoil);
+    MapCommand(ID_COIL_INFORMATION, &CQuamboroView::OnCoilInformation);
+    MapUpdateCommand(ID_COIL_INFORMATION, &CQuamboroView::OnUpdateCoilOpen);
 }
 
 CQuamboroView::~CQuamboroView() = default;
@@ -440,4 +446,53 @@ long CQuamboroView::WindowProc(unsigned message, unsigned long wParam, long lPar
     if (message == UWM_VIEW_SHOWN)
         return OnViewShown();
     return CZoomView::WindowProc(message, wParam, lParam);
+}
+
+std::function<int(CVumoDoc&)> CQuamboroView::s_runCoilDataDialog;
+std::function<int(CVumoDoc&)> CQuamboroView::s_runCoilSearchDialog;
+
+void CQuamboroView::OnNewCoil()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc || !s_runCoilDataDialog)
+        return;
+    doc->m_newCoilMode = 1;
+    if (s_runCoilDataDialog(*doc) == IDOK) {
+        m_circuitClipboard.clear();
+        Invalidate();
+    }
+}
+
+void CQuamboroView::OnCoilInformation()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc || !s_runCoilDataDialog)
+        return;
+    doc->m_newCoilMode = 0;
+    s_runCoilDataDialog(*doc);
+    Invalidate();
+}
+
+void CQuamboroView::OnOpenCoil()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc || !s_runCoilSearchDialog)
+        return;
+    if (m_tubesToPlace != 0) {
+        // A normal circuit keeps the tubes clicked so far; an unfinished gas
+        // circuit is dropped, so no tube is ever stored twice.
+        if (!doc->m_multiCircuitMode)
+            FinishCircuit();
+        m_tubesToPlace = 0;
+        m_currentCircuit.clear();
+        Invalidate();
+    }
+    if (s_runCoilSearchDialog(*doc) == IDOK)
+        OnStandardZoom();
+}
+
+void CQuamboroView::OnUpdateCoilOpen(CCmdUI* pCmdUI)
+{
+    const CVumoDoc* doc = GetDocument();
+    pCmdUI->Enable(doc && doc->m_coordinates && doc->m_coilId >= 0);
 }

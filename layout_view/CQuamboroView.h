@@ -13,6 +13,7 @@
 #include "platform/CPen.h"
 
 #include <QPoint>
+#include <functional>
 #include <vector>
 
 class CVumoDoc;
@@ -66,6 +67,18 @@ public:
     long OnViewShown();
     // A drawing left behind by a change of coil is dropped before the repaint.
     void OnUpdate(CView* sender, int hint) override;
+
+    // The coil dialogs: File New, Coil information, File Open.
+    void OnNewCoil();
+    void OnCoilInformation();
+    void OnOpenCoil();
+    // Enabled while a coil is open.
+    void OnUpdateCoilOpen(CCmdUI* pCmdUI);
+    // The coil dialogs live in a library above this one: the application
+    // installs how to run them modally on the document; each answers the
+    // dialog's result (IDOK, IDCANCEL).
+    static std::function<int(CVumoDoc&)> s_runCoilDataDialog;
+    static std::function<int(CVumoDoc&)> s_runCoilSearchDialog;
 
     // Fields shared with the mouse drawing, editing, copying and printing.
     int m_printTopDistance = 0;
