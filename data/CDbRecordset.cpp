@@ -81,24 +81,31 @@ bool CDbRecordset::IsBOF() const { return !IsOpen() || m_pRecordset->GetBOF(); }
 
 bool CDbRecordset::IsEOF() const { return !IsOpen() || m_pRecordset->GetEOF(); }
 
+// A move first writes a pending edit; when the write is refused the edit is
+// dropped and the move is made all the same, so that walking loops end.
 void CDbRecordset::MoveFirst()
 {
+    m_fieldRefused = false; // the edit it belonged to ends here
     if (IsBOF())
         return;
-    try {
-        m_pRecordset->MoveFirst();
-    } catch (const ComError&) {
-        // A pending edit that could not be written stays pending; the move is dropped.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            m_pRecordset->MoveFirst();
+            return;
+        } catch (const ComError&) {
+        }
     }
 }
 
 void CDbRecordset::MoveNext()
 {
-    if (IsEOF())
-        return;
-    try {
-        m_pRecordset->MoveNext();
-    } catch (const ComError&) {
+    m_fieldRefused = false;
+    for (int attempt = 0; attempt < 2 && !IsEOF(); ++attempt) {
+        try {
+            m_pRecordset->MoveNext();
+            return;
+        } catch (const ComError&) {
+        }
     }
 }
 

@@ -181,11 +181,18 @@ long AdoRecordset::GetRecordCount() const
 }
 
 // Moving off a row that is being edited writes the edit, as the data-access
-// objects do.
+// objects do. An edit that cannot be written is dropped, so that the next
+// move goes ahead instead of failing on it again.
 void AdoRecordset::FinishEdit()
 {
-    if (m_editMode != EditMode::None)
+    if (m_editMode == EditMode::None)
+        return;
+    try {
         Update();
+    } catch (const ComError&) {
+        CancelUpdate();
+        throw;
+    }
 }
 
 void AdoRecordset::MoveFirst()

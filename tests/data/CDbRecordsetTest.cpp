@@ -280,9 +280,14 @@ TEST_P(RefusedUpdate, AnswersFalseAndLeavesTheDatabaseAsItWas)
     EXPECT_FALSE(recordset.Update()) << c.what;
     EXPECT_EQ(db.scalar(snapshot), before) << c.what;
     EXPECT_TRUE(boxes.shown.empty());
-    // The recordset goes on working.
-    recordset.MoveNext();
-    EXPECT_FALSE(recordset.IsEOF());
+    // The recordset goes on working, also when a refused edit is left behind
+    // and the walk has to write it before moving.
+    recordset.SetFieldValue(QString::fromLatin1(c.field), Variant(8));
+    int rows = 0;
+    for (recordset.MoveFirst(); !recordset.IsEOF() && rows < 10; recordset.MoveNext())
+        ++rows;
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(db.scalar(snapshot), before) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
