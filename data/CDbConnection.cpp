@@ -60,30 +60,15 @@ bool CDbConnection::Execute(const QString& sql)
 
 HRESULT CDbConnection::BeginTrans()
 {
-    try {
-        m_pConnection->BeginTrans();
-        return S_OK;
-    } catch (const ComError& error) {
-        return error.Error();
-    }
+    return ComError::ResultOf([this] { m_pConnection->BeginTrans(); });
 }
 
 HRESULT CDbConnection::CommitTrans()
 {
-    try {
-        m_pConnection->CommitTrans();
-        return S_OK;
-    } catch (const ComError& error) {
-        return error.Error();
-    }
+    return ComError::ResultOf([this] { m_pConnection->CommitTrans(); });
 }
 
 HRESULT CDbConnection::RollbackTrans()
 {
-    try {
-        m_pConnection->RollbackTrans();
-        return S_OK;
-    } catch (const ComError& error) {
-        return error.Error();
-    }
+    return ComError::ResultOf([this] { m_pConnection->RollbackTrans(); });
 }

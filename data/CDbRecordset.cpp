@@ -161,12 +161,7 @@ void CDbRecordset::SetFieldValue(const QString& name, const QString& value) { Se
 HRESULT CDbRecordset::AddNew()
 {
     m_fieldRefused = false;
-    try {
-        m_pRecordset->AddNew();
-        return S_OK;
-    } catch (const ComError& error) {
-        return error.Error();
-    }
+    return ComError::ResultOf([this] { m_pRecordset->AddNew(); });
 }
 
 void CDbRecordset::Edit() {}
@@ -191,12 +186,7 @@ bool CDbRecordset::Update()
 HRESULT CDbRecordset::Requery()
 {
     m_fieldRefused = false;
-    try {
-        m_pRecordset->Requery();
-        return S_OK;
-    } catch (const ComError& error) {
-        return error.Error();
-    }
+    return ComError::ResultOf([this] { m_pRecordset->Requery(); });
 }
 
 bool CDbRecordset::Find(QString criteria)

@@ -449,17 +449,43 @@ std::vector<long> AdoRecordset::KeyFields(const QString& table) const
     return fields;
 }
 
+void AdoRecordset::RequirePendingIn(const QString& table) const
+{
+    for (const auto& entry : m_pending) {
+        const long field = entry.first;
+        if (m_fieldTables.at(field) != table || m_fieldColumns.at(field).isEmpty())
+            throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
+                                   QStringLiteral("The field \"%1\" is not a column of table %2 and cannot be written.")
+                                       .arg(m_fieldNames.at(field), table), kSource);
+    }
+}
+
+void AdoRecordset::WritePending(const QString& sql, const std::vector<Variant>& more)
+{
+    sqlite3_stmt* statement = m_connection->Prepare(sql);
+    StatementCache::Use use(statement);
+    int parameter = 1;
+    for (const auto& [field, value] : m_pending) {
+        if (BindVariant(statement, parameter++, value) != S_OK)
+            throw ErrorInfo::Leave(DISP_E_TYPEMISMATCH,
+                                   QStringLiteral("The value for field \"%1\" cannot be stored.")
+                                       .arg(m_fieldNames.at(field)), kSource);
+    }
+    for (const Variant& value : more)
+        BindVariant(statement, parameter++, value);
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_DONE)
+        m_connection->RaiseEngineError(result, sql);
+}
+
 void AdoRecordset::InsertPendingRow()
 {
     const QString table = TargetTable();
     Row fallback(m_fieldNames.size(), Variant::Null());
     // The insert text depends only on which fields are set.
     std::uint64_t fieldsSet = 0;
+    RequirePendingIn(table);
     for (const auto& [field, value] : m_pending) {
-        if (m_fieldTables.at(field) != table || m_fieldColumns.at(field).isEmpty())
-            throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
-                                   QStringLiteral("The field \"%1\" is not a column of table %2 and cannot be written.")
-                                       .arg(m_fieldNames.at(field), table), kSource);
         fallback[static_cast<std::size_t>(field)] = value;
         fieldsSet |= field < 63 ? std::uint64_t(1) << field : std::uint64_t(1) << 63;
     }
@@ -478,20 +504,7 @@ void AdoRecordset::InsertPendingRow()
                   .arg(SqlDialect::QuoteName(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     })();
 
-    sqlite3_stmt* statement = m_connection->Prepare(sql);
-    {
-        StatementCache::Use use(statement);
-        int parameter = 1;
-        for (const auto& [field, value] : m_pending) {
-            if (BindVariant(statement, parameter++, value) != S_OK)
-                throw ErrorInfo::Leave(DISP_E_TYPEMISMATCH,
-                                       QStringLiteral("The value for field \"%1\" cannot be stored.")
-                                           .arg(m_fieldNames.at(field)), kSource);
-        }
-        const int result = sqlite3_step(statement);
-        if (result != SQLITE_DONE)
-            m_connection->RaiseEngineError(result, sql);
-    }
+    WritePending(sql, {});
 
     // The new row as the database holds it (its autonumber, its defaults)
     // becomes the last and current row.
@@ -516,13 +529,9 @@ void AdoRecordset::UpdateCurrentRow()
     const Variant* current = CurrentRow();
 
     QStringList assignments, conditions;
-    for (const auto& [field, value] : m_pending) {
-        if (m_fieldTables.at(field) != table || m_fieldColumns.at(field).isEmpty())
-            throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
-                                   QStringLiteral("The field \"%1\" is not a column of table %2 and cannot be written.")
-                                       .arg(m_fieldNames.at(field), table), kSource);
-        assignments << SqlDialect::QuoteName(m_fieldColumns.at(field)) + QStringLiteral(" = ?");
-    }
+    RequirePendingIn(table);
+    for (const auto& entry : m_pending)
+        assignments << SqlDialect::QuoteName(m_fieldColumns.at(entry.first)) + QStringLiteral(" = ?");
     std::vector<Variant> oldKeys, newKeys;
     for (long key : keys) {
         conditions << SqlDialect::QuoteName(m_fieldColumns.at(key)) + QStringLiteral(" = ?");
@@ -534,22 +543,7 @@ void AdoRecordset::UpdateCurrentRow()
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(SqlDialect::QuoteName(table), assignments.join(QStringLiteral(", ")), where);
 
-    sqlite3_stmt* statement = m_connection->Prepare(sql);
-    {
-        StatementCache::Use use(statement);
-        int parameter = 1;
-        for (const auto& [field, value] : m_pending) {
-            if (BindVariant(statement, parameter++, value) != S_OK)
-                throw ErrorInfo::Leave(DISP_E_TYPEMISMATCH,
-                                       QStringLiteral("The value for field \"%1\" cannot be stored.")
-                                           .arg(m_fieldNames.at(field)), kSource);
-        }
-        for (const Variant& key : oldKeys)
-            BindVariant(statement, parameter++, key);
-        const int result = sqlite3_step(statement);
-        if (result != SQLITE_DONE)
-            m_connection->RaiseEngineError(result, sql);
-    }
+    WritePending(sql, oldKeys);
     if (sqlite3_changes(m_connection->Handle()) == 0)
         throw ErrorInfo::Leave(E_FAIL, QStringLiteral("The row was deleted or its key changed elsewhere; "
                                                       "the change cannot be written."), kSource);

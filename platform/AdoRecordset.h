@@ -108,6 +108,10 @@ private:
     void FinishEdit();
     QString TargetTable() const;
     std::vector<long> KeyFields(const QString& table) const;
+    // Refuses pending values for fields that are not columns of `table`.
+    void RequirePendingIn(const QString& table) const;
+    // Runs a write with the pending values bound, then `more`.
+    void WritePending(const QString& sql, const std::vector<Variant>& more);
     void InsertPendingRow();
     void UpdateCurrentRow();
     // The row of `table` that `where` (with `keys` bound) selects, read into

@@ -21,6 +21,19 @@ public:
 
     const char* what() const noexcept override { return m_what.c_str(); }
 
+    // Runs a call and answers S_OK, or the code of the ComError it raised:
+    // for operations that report a result code instead of raising.
+    template <typename Call>
+    static HRESULT ResultOf(Call call)
+    {
+        try {
+            call();
+            return S_OK;
+        } catch (const ComError& error) {
+            return error.Error();
+        }
+    }
+
 private:
     HRESULT m_hr;
     bool m_hasErrorInfo;

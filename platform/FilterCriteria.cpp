@@ -139,30 +139,19 @@ bool FilterCriteria::IsWord(const char* word) const
     return token.kind == Token::Kind::Name && token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-int FilterCriteria::ParseOr()
-{
-    int left = ParseAnd();
-    while (IsWord("OR")) {
-        ++m_next;
-        Node node;
-        node.kind = Node::Kind::Or;
-        node.left = left;
-        node.right = ParseAnd();
-        m_nodes.push_back(std::move(node));
-        left = static_cast<int>(m_nodes.size()) - 1;
-    }
-    return left;
-}
+int FilterCriteria::ParseOr() { return ParseJoined("OR", &FilterCriteria::ParseAnd); }
 
-int FilterCriteria::ParseAnd()
+int FilterCriteria::ParseAnd() { return ParseJoined("AND", &FilterCriteria::ParseFactor); }
+
+int FilterCriteria::ParseJoined(const char* word, int (FilterCriteria::*operand)())
 {
-    int left = ParseFactor();
-    while (IsWord("AND")) {
+    int left = (this->*operand)();
+    while (IsWord(word)) {
         ++m_next;
         Node node;
-        node.kind = Node::Kind::And;
+        node.kind = word[0] == 'O' ? Node::Kind::Or : Node::Kind::And;
         node.left = left;
-        node.right = ParseFactor();
+        node.right = (this->*operand)();
         m_nodes.push_back(std::move(node));
         left = static_cast<int>(m_nodes.size()) - 1;
     }

@@ -41,6 +41,8 @@ private:
     void Tokenize(const QString& text);
     int ParseOr();
     int ParseAnd();
+    // Operands joined by the keyword `word`, left to right.
+    int ParseJoined(const char* word, int (FilterCriteria::*operand)());
     int ParseFactor();
     int ParseComparison();
     bool IsWord(const char* word) const;
