@@ -1,5 +1,8 @@
 #include "layout_view/CQuamboroView.h"
 
+#include "dialogs/CDlgBatinfo.h"
+#include "dialogs/CDlgRicercaBat.h"
+
 #include "data/CVumoDoc.h"
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
@@ -448,16 +451,14 @@ long CQuamboroView::WindowProc(unsigned message, unsigned long wParam, long lPar
     return CZoomView::WindowProc(message, wParam, lParam);
 }
 
-std::function<int(CVumoDoc&)> CQuamboroView::s_runCoilDataDialog;
-std::function<int(CVumoDoc&)> CQuamboroView::s_runCoilSearchDialog;
-
 void CQuamboroView::OnNewCoil()
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc || !s_runCoilDataDialog)
+    if (!doc)
         return;
     doc->m_newCoilMode = 1;
-    if (s_runCoilDataDialog(*doc) == IDOK) {
+    CDlgBatinfo dialog(*doc);
+    if (dialog.DoModal() == IDOK) {
         m_circuitClipboard.clear();
         Invalidate();
     }
@@ -466,17 +467,18 @@ void CQuamboroView::OnNewCoil()
 void CQuamboroView::OnCoilInformation()
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc || !s_runCoilDataDialog)
+    if (!doc)
         return;
     doc->m_newCoilMode = 0;
-    s_runCoilDataDialog(*doc);
+    CDlgBatinfo dialog(*doc);
+    dialog.DoModal();
     Invalidate();
 }
 
 void CQuamboroView::OnOpenCoil()
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc || !s_runCoilSearchDialog)
+    if (!doc)
         return;
     if (m_tubesToPlace != 0) {
         // A normal circuit keeps the tubes clicked so far; an unfinished gas
@@ -487,7 +489,8 @@ void CQuamboroView::OnOpenCoil()
         m_currentCircuit.clear();
         Invalidate();
     }
-    if (s_runCoilSearchDialog(*doc) == IDOK)
+    CDlgRicercaBat dialog(*doc);
+    if (dialog.DoModal() == IDOK)
         OnStandardZoom();
 }
 

@@ -13,7 +13,6 @@
 #include "platform/CPen.h"
 
 #include <QPoint>
-#include <functional>
 #include <vector>
 
 class CVumoDoc;
@@ -74,11 +73,6 @@ public:
     void OnOpenCoil();
     // Enabled while a coil is open.
     void OnUpdateCoilOpen(CCmdUI* pCmdUI);
-    // The coil dialogs live in a library above this one: the application
-    // installs how to run them modally on the document; each answers the
-    // dialog's result (IDOK, IDCANCEL).
-    static std::function<int(CVumoDoc&)> s_runCoilDataDialog;
-    static std::function<int(CVumoDoc&)> s_runCoilSearchDialog;
 
     // Fields shared with the mouse drawing, editing, copying and printing.
     int m_printTopDistance = 0;

@@ -27,10 +27,14 @@ public:
     {
         for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_COIL_INFORMATION, ID_FINISH_CIRCUIT, ID_REMOVE_LAST_TUBE})
             MapCommandRange(id, id, &ReceivingLayoutView::OnReceived);
+        // Coil information is enabled here with no coil open, so that its route
+        // is tested; key C keeps the view's own rule.
+        MapUpdateCommand(ID_COIL_INFORMATION, &ReceivingLayoutView::OnUpdateEnabled);
     }
 
 private:
     void OnReceived(unsigned id) { m_received->push_back(id); }
+    void OnUpdateEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(true); }
     std::vector<unsigned>* m_received;
 };
 

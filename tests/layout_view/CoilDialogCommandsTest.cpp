@@ -1,11 +1,10 @@
 #include "dialogs/CDlgBatinfo.h"
 #include "dialogs/CDlgRicercaBat.h"
-#include "dialogs/CoilDialogRunner.h"
 #include "layout_view/CQuamboroView.h"
 #include "platform/CmdUI.h"
 #include "res/Resource.h"
 
-#include "CoilDocumentFixture.h"
+#include "dialogs/CoilDocumentFixture.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,7 +16,6 @@ protected:
     void SetUp() override
     {
         CoilDocumentFixture::SetUp();
-        CoilDialogRunner::Install();
         doc.AddView(&view);
     }
     void TearDown() override { doc.RemoveView(&view); }
