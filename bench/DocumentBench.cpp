@@ -1,6 +1,7 @@
 // The coil document beside the same work done with bare SQLite calls, on the
 // generated database (coils of 12 x 60 tubes in 60 circuits): opening a coil
-// with its circuits, and one free-tube test.
+// with its circuits, and one free-tube test (its bare twin is the data-access
+// benchmark's FreeTubeFilter_Bare).
 #include "bench/BenchDatabase.h"
 #include "data/CVumoDoc.h"
 
@@ -78,29 +79,8 @@ void IsTubeFree_Document(benchmark::State& state)
     }
 }
 
-void IsTubeFree_Bare(benchmark::State& state)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(BenchDatabase::Ensure()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT 1 FROM COORDINATE WHERE IDBATTERIA = ? AND X = ? AND Y = ?", -1, &statement, nullptr);
-    std::int64_t i = 0;
-    for (auto _ : state) {
-        const int x = static_cast<int>(i % kRows) + 1, y = static_cast<int>((i * 7) % kTubes) + 1;
-        ++i;
-        sqlite3_bind_int(statement, 1, CoilFor(0));
-        sqlite3_bind_int(statement, 2, x);
-        sqlite3_bind_int(statement, 3, y);
-        benchmark::DoNotOptimize(sqlite3_step(statement) == SQLITE_ROW);
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-}
-
 } // namespace
 
 BENCHMARK(OpenCoilAndLoadCircuits_Document)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCoilAndLoadCircuits_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(IsTubeFree_Document)->Unit(benchmark::kMicrosecond);
-BENCHMARK(IsTubeFree_Bare)->Unit(benchmark::kMicrosecond);
