@@ -27,6 +27,12 @@ QString TextOf(sqlite3_value* value)
 Variant DateValue(const QString& text)
 {
     const QString trimmed = text.trimmed();
+    // A plain day (what the schema's default stores) is read without a time
+    // zone: looking up the local zone on every row of a search costs more than
+    // the rest of reading the row.
+    const QDate plainDay = QDate::fromString(trimmed, Qt::ISODate);
+    if (plainDay.isValid())
+        return Variant::FromDateTime(QDateTime(plainDay, QTime(0, 0), Qt::UTC));
     QDateTime parsed = QDateTime::fromString(trimmed, Qt::ISODate);
     if (!parsed.isValid())
         parsed = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
