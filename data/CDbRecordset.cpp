@@ -85,7 +85,7 @@ bool CDbRecordset::IsEOF() const { return !IsOpen() || m_pRecordset->GetEOF(); }
 // dropped and the move is made all the same, so that walking loops end.
 void CDbRecordset::MoveFirst()
 {
-    m_fieldRefused = false; // the edit it belonged to ends here
+    DropRefusedEdit();
     if (IsBOF())
         return;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -99,7 +99,7 @@ void CDbRecordset::MoveFirst()
 
 void CDbRecordset::MoveNext()
 {
-    m_fieldRefused = false;
+    DropRefusedEdit();
     for (int attempt = 0; attempt < 2 && !IsEOF(); ++attempt) {
         try {
             m_pRecordset->MoveNext();
@@ -107,6 +107,14 @@ void CDbRecordset::MoveNext()
         } catch (const ComError&) {
         }
     }
+}
+
+// An edit that lost one of its values is not written by the move that ends
+// it: the row would be stored without that value.
+void CDbRecordset::DropRefusedEdit()
+{
+    if (std::exchange(m_fieldRefused, false))
+        m_pRecordset->CancelUpdate();
 }
 
 long CDbRecordset::GetRecordCount() const { return IsOpen() ? m_pRecordset->GetRecordCount() : 0; }

@@ -59,6 +59,8 @@ public:
     AdoRecordset* GetInterface() const;
 
 private:
+    void DropRefusedEdit();
+
     std::shared_ptr<AdoRecordset> m_pRecordset;
     CDbConnection* m_pDbConnection;
     // A field value the engine refused since the last AddNew or Update.

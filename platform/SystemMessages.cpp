@@ -2,8 +2,10 @@
 
 QString FormatSystemMessage(HRESULT hr)
 {
-    // The texts of the codes the engine raises that the system words itself;
-    // the engine's own codes have none and fall back to the caller's wording.
+    // The texts of the codes the engine raises that the system words itself.
+    // The provider's and the data-access objects' own codes (0x8004xxxx,
+    // 0x800Axxxx) are not in the system's table: they fall back to the
+    // caller's wording ("IDispatch error #3092" for a refused command).
     switch (hr) {
     case S_OK: return QStringLiteral("The operation completed successfully.");
     case E_NOTIMPL: return QStringLiteral("Not implemented");
@@ -14,7 +16,6 @@ QString FormatSystemMessage(HRESULT hr)
     case E_INVALIDARG: return QStringLiteral("The parameter is incorrect.");
     case DISP_E_PARAMNOTFOUND: return QStringLiteral("Parameter not found.");
     case DISP_E_TYPEMISMATCH: return QStringLiteral("Type mismatch.");
-    case DB_E_ERRORSINCOMMAND: return QStringLiteral("The command contained one or more errors.");
     default: return {};
     }
 }

@@ -6,7 +6,7 @@ PRAGMA foreign_keys = OFF;
 CREATE TABLE TIPI_BATTERIE (
     IDBATTERIA    INTEGER PRIMARY KEY AUTOINCREMENT,
     DESCRIZIONE   TEXT,
-    DATA          DATE DEFAULT (date('now')),
+    DATA          DATE DEFAULT (date('now', 'localtime')), -- the user's day, not UTC's
     NUMRANGHI     INTEGER,
     NUMTUBI       INTEGER,
     NUMQUAMBORI   INTEGER,

@@ -150,7 +150,7 @@ TEST_F(CDbConnectionTest, ARefusedStatementShowsTheEnginesMessageAndFails)
     EXPECT_FALSE(connection.Execute(QStringLiteral("DELETE * FROM NOSUCHTABLE WHERE IDBATTERIA = 1")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "SQLite");
-    EXPECT_EQ(boxes.shown[0].text, " Error: -2147217900 Msg: The command contained one or more errors. "
+    EXPECT_EQ(boxes.shown[0].text, " Error: -2147217900 Msg: IDispatch error #3092 "
                                    "Description: no such table: NOSUCHTABLE");
 }
 

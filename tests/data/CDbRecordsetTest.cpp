@@ -251,6 +251,25 @@ TEST_F(CDbRecordsetTest, UpdateWritesTheCurrentRowOfAOneTableQueryBackByItsKey)
     EXPECT_EQ(db.count(QStringLiteral("SELECT NUMTUBI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(other)), 5);
 }
 
+// Moving off an edited row writes the edit, unless a value of it was refused:
+// the row is not stored without that value.
+TEST_F(CDbRecordsetTest, AMoveWritesAnEditButNotOneThatLostAValue)
+{
+    const QString xs = QStringLiteral("SELECT group_concat(X, ' ') FROM (SELECT X FROM COORDINATE WHERE IDBATTERIA = %1 "
+                                      "ORDER BY IDCOORDINATA)").arg(coil);
+    CDbRecordset recordset(&connection);
+    ASSERT_TRUE(recordset.Open(2, coilQuery(coil), 3, 1));
+    recordset.SetFieldValue(QStringLiteral("X"), Variant(9));
+    recordset.SetFieldValue(QStringLiteral("NOSUCH"), Variant(9));
+    recordset.MoveNext();
+    EXPECT_EQ(db.scalar(xs), "1 1 2 2 3");
+
+    recordset.SetFieldValue(QStringLiteral("X"), Variant(7));
+    recordset.MoveNext();
+    EXPECT_EQ(db.scalar(xs), "1 7 2 2 3");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 namespace {
 
 struct RefusedWrite {
@@ -320,7 +339,7 @@ TEST_F(CDbRecordsetTest, ARefusedQueryShowsTheBoxAndLeavesTheRecordsetClosed)
     ASSERT_TRUE(recordset.Open(2, coilQuery(coil), 3, 1));
     EXPECT_FALSE(recordset.Open(2, QStringLiteral("Select * from COORDINATE where NOSUCH = 1"), 3, 1));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, " Error: -2147217900 Msg: The command contained one or more errors. "
+    EXPECT_EQ(boxes.shown[0].text, " Error: -2147217900 Msg: IDispatch error #3092 "
                                    "Description: no such column: NOSUCH");
     EXPECT_FALSE(recordset.IsOpen());
     EXPECT_TRUE(recordset.IsEOF());

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(DatabaseErrors, SystemText,
                                            SystemTextCase{0x80004003u, "Invalid pointer"},
                                            SystemTextCase{0x8007000Eu, "Not enough memory resources are available to "
                                                                        "complete this operation."},
-                                           SystemTextCase{0x80040E14u, "The command contained one or more errors."},
+                                           SystemTextCase{0x80040E14u, "IDispatch error #3092"},
                                            SystemTextCase{0x80040E37u, "IDispatch error #3127"},
                                            SystemTextCase{0x80040201u, "IDispatch error #1"},
                                            SystemTextCase{0x8004FFFFu, "IDispatch error #65023"},
