@@ -130,6 +130,9 @@ void CDlgRicercaBat::OnFilter()
         return;
     m_grid.Rebuild(*records);
     m_grid.ApplyResultWidths();
+    // Each result shows row 1 selected: the row that OK loads unless the
+    // user picks another.
+    m_grid.SelectRow(1);
     m_grid.viewport()->update();
 }
 

@@ -49,6 +49,9 @@ void CGXOfferWnd::OnInitialUpdate()
                                    "Distanza tubi", "Distanza ranghi", "Posizione attacchi"};
     for (int col = 2; col <= 9; ++col)
         SetHeaderText(col, QString::fromUtf8(initial[col - 2]));
+    // Long headers wrap onto two lines: the header row is tall enough for
+    // them from the start, not only once a search has found rows.
+    SetHeaderHeight(ScaledPixels(40));
     clearSelection();
     SelectRow(1);
 }
@@ -98,9 +101,13 @@ void CGXOfferWnd::OnCellDblClk(int, int)
     }
 }
 
+int CGXOfferWnd::ScaledPixels(int pixels) const
+{
+    return static_cast<int>(pixels * (LogicalPixelsX() / 96.0));
+}
+
 void CGXOfferWnd::ApplyResultWidths()
 {
-    const double scale = LogicalPixelsX() / 96.0;
-    SetColWidth(3, kColumnCount, static_cast<int>(60 * scale));
-    SetHeaderHeight(static_cast<int>(40 * scale));
+    SetColWidth(3, kColumnCount, ScaledPixels(60));
+    SetHeaderHeight(ScaledPixels(40));
 }

@@ -25,4 +25,8 @@ protected:
     void FormatCellValue(int row, int col, QString& text) const override;
     // Passes the double click on to the dialog as a double click of its own.
     void OnCellDblClk(int row, int col) override;
+
+private:
+    // Pixels at 96 pixels per inch, scaled to the display's, truncated.
+    int ScaledPixels(int pixels) const;
 };

@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,14 +180,18 @@ TEST_F(EndToEnd, NewCoilOpenedFromTheSearchAndACircuitDrawnByClicks)
     QAction* open = MenuItem(QStringLiteral("&Open...\tCtrl+A"));
     ASSERT_NE(open, nullptr);
     WhenShown<CDlgRicercaBat>([coil](CDlgRicercaBat& dialog) {
+        CGXOfferWnd& grid = dialog.m_grid;
+        // The set-up headers wrap onto two lines and are shown whole.
+        EXPECT_GE(grid.horizontalHeader()->height(), 2 * grid.horizontalHeader()->fontMetrics().height());
         Retype(dialog.GetDlgItem(CDlgRicercaBat::IDC_ROWS), QStringLiteral("3"));
         Retype(dialog.GetDlgItem(CDlgRicercaBat::IDC_TUBES), QStringLiteral("10"));
         Retype(dialog.GetDlgItem(CDlgRicercaBat::IDC_CIRCUITS), QStringLiteral("4"));
         auto* filter = static_cast<QPushButton*>(dialog.GetDlgItem(CDlgRicercaBat::IDC_FILTER));
         Click(filter, filter->rect().center());
 
-        CGXOfferWnd& grid = dialog.m_grid;
         ASSERT_EQ(grid.GetRowCount(), 2) << "the two coil types of 3 x 10 with 4 circuits";
+        // The row that OK would load is the one shown selected.
+        EXPECT_TRUE(grid.selectionModel()->isRowSelected(0, QModelIndex()));
         int row = 1;
         while (row <= grid.GetRowCount() && grid.GetValueRowCol(row, 1).toInt() != coil)
             ++row;
