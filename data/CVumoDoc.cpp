@@ -2,7 +2,9 @@
 
 #include "data/DatabaseErrors.h"
 #include "platform/AdoConstants.h"
+#include "platform/AdoConnection.h"
 #include "platform/ComError.h"
+#include "platform/ErrorInfo.h"
 #include "res/Resource.h"
 
 CDbConnection* g_pConnection = nullptr;
@@ -150,7 +152,15 @@ bool CVumoDoc::IsTubeFree(int x, int y)
 void CVumoDoc::DeleteMultiCircuitSet()
 {
     m_setTubeList.clear();
-    m_connection.BeginTrans();
+    // Without a transaction of its own (another one still open, the database
+    // locked by another program) the two deletes could part: none is run.
+    ErrorInfo::SetCurrent(nullptr);
+    if (const HRESULT begun = m_connection.BeginTrans(); FAILED(begun)) {
+        // A closed connection was reported when it failed to open.
+        if (m_connection.m_pConnection->GetState() == adStateOpen)
+            ShowDatabaseErrorBox(ErrorInfo::TakeAsComError(begun));
+        return;
+    }
     const bool deleted =
         m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 and "
                                             "IDMULTICIRCTESTA = %2")

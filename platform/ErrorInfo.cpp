@@ -21,6 +21,17 @@ void ErrorInfo::SetCurrent(std::shared_ptr<ErrorInfo> info) { t_current = std::m
 
 std::shared_ptr<ErrorInfo> ErrorInfo::TakeCurrent() { return std::exchange(t_current, nullptr); }
 
+ComError ErrorInfo::TakeAsComError(HRESULT hr)
+{
+    HRESULT code = FAILED(hr) ? hr : E_FAIL;
+    const std::shared_ptr<ErrorInfo> info = TakeCurrent();
+    if (!info)
+        return ComError(code);
+    if (!info->Records().empty() && FAILED(info->Records().front().hrError))
+        code = info->Records().front().hrError;
+    return ComError(code, info->Description(), info->Source());
+}
+
 ComError ErrorInfo::Leave(HRESULT hr, const QString& description, const QString& source, const QString& sqlState,
                           long nativeError)
 {

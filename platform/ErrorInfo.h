@@ -26,6 +26,10 @@ public:
     // it over and leaves none (null when there is none).
     static void SetCurrent(std::shared_ptr<ErrorInfo> info);
     static std::shared_ptr<ErrorInfo> TakeCurrent();
+    // The error behind an operation that answered the failure code `hr`:
+    // the current error object (taken) as the ComError it stands for, or the
+    // bare code when the engine left none.
+    static ComError TakeAsComError(HRESULT hr);
 
     // Leaves a current error object with one record for a failure and answers
     // the ComError to raise for it. A SQL state, when given, goes with the

@@ -194,6 +194,23 @@ TEST_F(CVumoDocTest, DeleteMultiCircuitSetRollsBackWhenTheHeadCannotGo)
     EXPECT_TRUE(boxes.shown[0].text.contains("heads are kept"));
 }
 
+// The two deletes need a transaction of their own: inside another one they
+// would be committed or undone with its work.
+TEST_F(CVumoDocTest, DeleteMultiCircuitSetDeletesNothingWhenItCannotBeginItsTransaction)
+{
+    addSet(7, 2, {{1, 1, 1}, {2, 2, 2}});
+    doc.OpenCoil(coil);
+    doc.m_setId = 7;
+    ASSERT_EQ(doc.m_connection.BeginTrans(), S_OK);
+
+    doc.DeleteMultiCircuitSet();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("A transaction is already open")) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(doc.m_connection.CommitTrans(), S_OK);
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI] WHERE IDMULTICIRCTESTA = 7"), 2);
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI - TESTA] WHERE IDMULTICIRCTESTA = 7"), 1);
+}
+
 TEST(CVumoDocStaggerSide, FollowsConnectionPositionAndSecondRowUp)
 {
     struct Case { int position; int secondRowUp; bool side; };
