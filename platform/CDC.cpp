@@ -14,6 +14,9 @@ int RoundCoordinate(double value)
     return int(std::floor(value + 0.5));
 }
 
+// Ellipses up to this many pixels across are copied from a ready image.
+constexpr int kLargestSprite = 256;
+
 QPainter::CompositionMode CompositionFor(int rop2)
 {
     return rop2 == R2_NOTXORPEN ? QPainter::RasterOp_NotSourceXorDestination
@@ -323,8 +326,10 @@ bool CDC::Ellipse(int left, int top, int right, int bottom)
     ApplyPen();
     ApplyBrush();
     const QRect box(std::min(a.x(), b.x()), std::min(a.y(), b.y()), width, height);
-    // A printer gets the figure itself, not a copied image of it.
-    if (m_rop2 != R2_COPYPEN || m_printing) {
+    // A printer gets the figure itself, not a copied image of it; so does a
+    // circle zoomed large, whose image would take more memory than drawing it
+    // (a deep zoom would otherwise ask for gigabytes per paint).
+    if (m_rop2 != R2_COPYPEN || m_printing || box.width() > kLargestSprite || box.height() > kLargestSprite) {
         m_painter->drawEllipse(box);
         return true;
     }

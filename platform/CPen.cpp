@@ -6,6 +6,8 @@ namespace {
 // The dash of a cosmetic PS_DASH pen, in pixels.
 constexpr qreal kCosmeticDash = 18;
 constexpr qreal kCosmeticGap = 6;
+// The widest pen Qt draws, in pixels.
+constexpr qreal kWidestPen = 32767;
 }
 
 CPen::CPen(int penStyle, int width, const QColor& colour)
@@ -41,7 +43,9 @@ QPen CPen::ToQPen(double deviceUnitsPerLogical) const
     }
 
     // Wide pens end and join round, as GDI draws them by default.
-    const qreal width = std::max<qreal>(1.0, m_width * deviceUnitsPerLogical);
+    // Qt refuses a pen wider than kWidestPen and would draw a hairline; at
+    // that width a line already covers any window.
+    const qreal width = std::clamp<qreal>(m_width * deviceUnitsPerLogical, 1.0, kWidestPen);
     pen.setWidthF(width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);

@@ -186,6 +186,27 @@ TEST(CDCTest, RepeatedEllipsesLandOnThePixelsOfOneDrawnInPlace)
     EXPECT_EQ(copied, direct);
 }
 
+TEST(CDCTest, EllipseZoomedFarBeyondTheWindowIsStillDrawn)
+{
+    // A circle 20 units across at 100000 pixels a unit: only the part of
+    // its left edge around (0, 10) falls in the image. Such a circle is
+    // drawn in place, never as an image of its whole size, and its pen,
+    // too wide for Qt, is drawn as wide as Qt allows rather than as a hairline.
+    CPen pen(PS_SOLID, 2, QColor(1, 0, 0));
+    CBrush fill(QColor(128, 0, 0));
+    QImage image = WhiteImage(100, 100);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    MapAnisotropic(dc, {1, 1}, {100000, 100000}, {50, 50 - 1000000});
+    dc.SelectObject(&pen);
+    dc.SelectObject(&fill);
+    EXPECT_TRUE(dc.Ellipse(0, 0, 20, 20));
+    painter.end();
+    EXPECT_TRUE(IsColour(image, 50, 50, QColor(1, 0, 0))); // the outline, 200000 pixels wide
+    EXPECT_TRUE(IsColour(image, 0, 50, QColor(1, 0, 0)));
+    EXPECT_TRUE(IsColour(image, 99, 50, QColor(1, 0, 0)));
+}
+
 TEST(CDCTest, PointFontKeepsItsSizeOnTheDeviceAtEveryScale)
 {
     // Scales at which the font height converts to whole logical units.
