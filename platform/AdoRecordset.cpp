@@ -267,6 +267,7 @@ Variant AdoRecordset::GetCollect(long index) const
             return pending->second;
         if (m_editMode == EditMode::Add)
             return Variant::Null();
+        return RowAt(m_editRow)[index];
     }
     RequireCurrentRow();
     return CurrentRow()[static_cast<std::size_t>(index)];
@@ -301,6 +302,8 @@ void AdoRecordset::PutFieldValue(const QString& name, const Variant& value)
     if (m_editMode == EditMode::None) {
         RequireCurrentRow();
         m_editMode = EditMode::Edit;
+        // The edit belongs to this row even if a filter moves the position.
+        m_editRow = m_visible[static_cast<std::size_t>(m_position)];
     }
     m_pending[index] = value;
 }
@@ -521,12 +524,11 @@ void AdoRecordset::InsertPendingRow()
 
 void AdoRecordset::UpdateCurrentRow()
 {
-    RequireCurrentRow();
     if (m_pending.empty())
         return;
     const QString table = TargetTable();
     const std::vector<long> keys = KeyFields(table);
-    const Variant* current = CurrentRow();
+    const Variant* current = RowAt(m_editRow);
 
     QStringList assignments, conditions;
     RequirePendingIn(table);
@@ -552,7 +554,7 @@ void AdoRecordset::UpdateCurrentRow()
     for (const auto& [field, value] : m_pending)
         changed[static_cast<std::size_t>(field)] = value;
     changed = ReadBackRow(table, where, newKeys, std::move(changed));
-    std::move(changed.begin(), changed.end(), RowAt(m_visible[static_cast<std::size_t>(m_position)]));
+    std::move(changed.begin(), changed.end(), RowAt(m_editRow));
 }
 
 void AdoRecordset::LoadTableFacts(const QString& table) const

@@ -84,7 +84,8 @@ public:
     // Starts a new row; Update inserts it into the source's table and makes
     // it the current (last) row, with the values the database gave it.
     void AddNew();
-    // Writes the pending new row or the changed fields of the current row.
+    // Writes the pending new row or the changed fields of the row the edit
+    // began on.
     void Update();
     // Drops the pending edit.
     void CancelUpdate();
@@ -162,5 +163,6 @@ private:
     mutable TableFacts m_tableFacts;
 
     EditMode m_editMode = EditMode::None;
+    std::size_t m_editRow = 0; // the snapshot row an Edit changes
     std::map<long, Variant> m_pending; // field position -> value
 };

@@ -252,8 +252,9 @@ TEST_F(CDbRecordsetTest, UpdateWritesTheCurrentRowOfAOneTableQueryBackByItsKey)
 }
 
 // Moving off an edited row writes the edit, unless a value of it was refused:
-// the row is not stored without that value.
-TEST_F(CDbRecordsetTest, AMoveWritesAnEditButNotOneThatLostAValue)
+// the row is not stored without that value. An edit is written to the row it
+// began on, wherever the position has gone.
+TEST_F(CDbRecordsetTest, AnEditIsWrittenToItsOwnRowAndNotWhenItLostAValue)
 {
     const QString xs = QStringLiteral("SELECT group_concat(X, ' ') FROM (SELECT X FROM COORDINATE WHERE IDBATTERIA = %1 "
                                       "ORDER BY IDCOORDINATA)").arg(coil);
@@ -267,6 +268,14 @@ TEST_F(CDbRecordsetTest, AMoveWritesAnEditButNotOneThatLostAValue)
     recordset.SetFieldValue(QStringLiteral("X"), Variant(7));
     recordset.MoveNext();
     EXPECT_EQ(db.scalar(xs), "1 7 2 2 3");
+
+    // Clearing the filter moves to the first row; the edit stays with its own.
+    recordset.SetFieldValue(QStringLiteral("X"), Variant(5));
+    recordset.ClearFilter();
+    EXPECT_EQ(intField(recordset, "X"), 5);
+    EXPECT_TRUE(recordset.Update());
+    EXPECT_EQ(db.scalar(xs), "1 7 5 2 3");
+    EXPECT_EQ(intField(recordset, "X"), 1);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
