@@ -3,6 +3,8 @@
 #include "app/ApplicationIcon.h"
 #include "app/SplashPicture.h"
 #include "app/ToolbarImages.h"
+#include "dialogs/BrowseFolderBitmap.h"
+#include "dialogs/CDlgConfig.h"
 #include "platform/ModuleResources.h"
 #include "res/Resource.h"
 
@@ -134,4 +136,5 @@ void ApplicationResources::Register()
     });
     ModuleResources::AddIcon(IDR_MAINFRAME, &ApplicationIcon::Make);
     ModuleResources::AddBitmap(kSplashBitmap, &SplashPicture::Paint);
+    ModuleResources::AddBitmap(CDlgConfig::IDB_BROWSE, &BrowseFolderBitmap::Paint);
 }

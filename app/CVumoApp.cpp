@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "data/CVumoDoc.h"
+#include "dialogs/CDlgConfig.h"
 #include "layout_view/CQuamboroView.h"
 #include "platform/CSingleDocTemplate.h"
 #include "res/Resource.h"
@@ -28,6 +29,12 @@ bool CVumoApp::InitInstance()
     // Command-line arguments are ignored: the program always starts as File New.
     InitDatabaseFolder();
 
+    // The data layer is linked below the dialogs, so the application hands the
+    // document the dialog its Database settings command opens.
+    CVumoDoc::s_runDatabaseSettingsDialog = [] {
+        CDlgConfig dialog(nullptr);
+        dialog.DoModal();
+    };
     AddDocTemplate(new CSingleDocTemplate(
         IDR_MAINFRAME, [] { return new CVumoDoc; }, [] { return new CMainFrame; },
         [](QWidget* parent) -> CView* { return new CQuamboroView(parent); }));

@@ -190,7 +190,10 @@ bool CVumoDoc::StaggerSideFor(int connectionPosition, int secondRowUp)
     return (connectionPosition % 2 == 0) != (secondRowUp != 0);
 }
 
+void (*CVumoDoc::s_runDatabaseSettingsDialog)() = nullptr;
+
 void CVumoDoc::OnDatabaseSettings()
 {
-    // The database folder dialog opens from here once it exists.
+    if (s_runDatabaseSettingsDialog)
+        s_runDatabaseSettingsDialog();
 }

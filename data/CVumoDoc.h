@@ -46,7 +46,12 @@ public:
     static bool StaggerSideFor(int connectionPosition, int secondRowUp);
     void UpdateStaggerSide() { m_staggerSide = StaggerSideFor(m_connectionPosition, m_secondRowUp); }
 
+    // Runs the database folder dialog through the runner the application
+    // installed; does nothing without one. Leaves the open connection as it is.
     void OnDatabaseSettings();
+    // The runner of the database folder dialog (set at start-up: the dialogs
+    // are built on top of the document, so the document cannot call them).
+    static void (*s_runDatabaseSettingsDialog)();
 
     CDbConnection m_connection;
     int m_newCoilMode = 0;
