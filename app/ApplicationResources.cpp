@@ -5,6 +5,7 @@
 #include "app/ToolbarImages.h"
 #include "dialogs/BrowseFolderBitmap.h"
 #include "dialogs/CDlgConfig.h"
+#include "layout_view/CircuitContextMenus.h"
 #include "platform/ModuleResources.h"
 #include "res/Resource.h"
 
@@ -127,6 +128,7 @@ void ApplicationResources::Register()
     RegisterStrings();
     RegisterMenu();
     RegisterAccelerators();
+    CircuitContextMenus::Register();
     ModuleResources::AddToolBar(IDR_MAINFRAME, {
         ToolbarImages::ButtonSize(),
         {ID_FILE_NEW, 0, ID_FILE_OPEN, ID_CLEAR_LAYOUT, ID_SECOND_ROW_UP, 0, ID_DELETE_COIL, 0,

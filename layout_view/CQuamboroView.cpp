@@ -7,6 +7,10 @@
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
 #include "layout_view/TubeHitTest.h"
+#include "layout_view/CircuitEditor.h"
+#include "layout_view/CircuitPaste.h"
+#include "platform/CFrameWnd.h"
+#include "platform/CMenu.h"
 #include "platform/MessageBoxPresenter.h"
 #include "res/Resource.h"
 
@@ -69,6 +73,29 @@ CQuamboroView::CQuamboroView(QWidget* parent)
     MapCommand(ID_FINISH_CIRCUIT, &CQuamboroView::OnFinishCircuit);
     MapCommand(ID_REMOVE_LAST_TUBE, &CQuamboroView::OnRemoveLastTube);
     MapUpdateCommand(ID_REMOVE_LAST_TUBE, &CQuamboroView::OnUpdateRemoveLastTube);
+
+    MapCommand(ID_REMOVE_CIRCUIT, &CQuamboroView::OnRemoveCircuit);
+    MapUpdateCommand(ID_REMOVE_CIRCUIT, &CQuamboroView::OnUpdateRemoveCircuit);
+    MapCommand(ID_CLEAR_LAYOUT, &CQuamboroView::OnClearLayout);
+    MapUpdateCommand(ID_CLEAR_LAYOUT, &CQuamboroView::OnUpdateClearLayout);
+    MapCommand(ID_DELETE_COIL, &CQuamboroView::OnDeleteCoil);
+    MapUpdateCommand(ID_DELETE_COIL, &CQuamboroView::OnUpdateCoilOpen);
+    MapCommand(ID_BEND_VIEW, &CQuamboroView::OnBendView);
+    MapUpdateCommand(ID_BEND_VIEW, &CQuamboroView::OnUpdateBendView);
+    MapCommand(ID_SECOND_ROW_UP, &CQuamboroView::OnSecondRowUp);
+    MapUpdateCommand(ID_SECOND_ROW_UP, &CQuamboroView::OnUpdateSecondRowUp);
+    MapCommand(ID_MULTI_CIRCUIT_MODE, &CQuamboroView::OnMultiCircuitMode);
+    MapUpdateCommand(ID_MULTI_CIRCUIT_MODE, &CQuamboroView::OnUpdateMultiCircuitMode);
+
+    MapCommand(ID_COPY_CIRCUIT, &CQuamboroView::OnCopyCircuit);
+    MapUpdateCommand(ID_COPY_CIRCUIT, &CQuamboroView::OnUpdateCopyCircuit);
+    MapCommand(ID_ADD_CIRCUIT_TO_SELECTION, &CQuamboroView::OnAddCircuitToSelection);
+    MapCommand(ID_PASTE_CIRCUIT, &CQuamboroView::OnPasteCircuit);
+    MapUpdateCommand(ID_PASTE_CIRCUIT, &CQuamboroView::OnUpdatePasteCircuit);
+    MapCommand(ID_CREATE_SYMMETRIC_CIRCUIT, &CQuamboroView::OnCreateSymmetricCircuit);
+    MapCommand(ID_CREATE_MIRRORED_SYMMETRIC_CIRCUIT, &CQuamboroView::OnCreateMirroredSymmetricCircuit);
+    MapCommand(ID_GENERATE_SYMMETRIC_FOR_ALL, &CQuamboroView::OnGenerateSymmetricForAll);
+    MapCommand(ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL, &CQuamboroView::OnGenerateMirroredSymmetricForAll);
 
     MapCommand(ID_FILE_NEW, &CQuamboroView::OnNewCoil);
     MapCommand(ID_FILE_OPEN, &CQuamboroView::OnOpenCoil);
@@ -392,7 +419,205 @@ void CQuamboroView::contextMenuEvent(QContextMenuEvent* event)
         event->accept();
         return;
     }
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        OnContextMenu(QPoint(-1, -1));
+        return;
+    }
     CZoomView::contextMenuEvent(event);
+}
+
+void CQuamboroView::OnContextMenu(QPoint screenPoint)
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    if (screenPoint == QPoint(-1, -1))
+        screenPoint = viewport()->mapToGlobal(QPoint(0, 0)) + QPoint(5, 5);
+    m_menuTube = HitTestTube(viewport()->mapFromGlobal(screenPoint));
+    if (!CircuitEditor::SelectCircuitAt(*doc, m_menuTube))
+        return;
+
+    CMenu menu;
+    if (!menu.LoadMenu(doc->m_multiCircuitMode ? IDR_MULTI_CIRCUIT_MENU : IDR_CIRCUIT_MENU))
+        return;
+    // The frame owns the menu, so that its commands take the frame's route
+    // (the split view's panes first) and its items the update handlers' state.
+    CCmdTarget* owner = CFrameWnd::GetParentFrame(this);
+    if (!owner)
+        owner = this;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x(), screenPoint.y(), owner);
+    menu.DestroyMenu();
+}
+
+bool CQuamboroView::IsDrawing() const
+{
+    const CVumoDoc* doc = GetDocument();
+    return doc && m_drawing.IsDrawing(*doc);
+}
+
+void CQuamboroView::OnRemoveCircuit()
+{
+    if (CVumoDoc* doc = GetDocument(); doc && CircuitEditor::RemoveSelectedCircuit(*doc))
+        Invalidate();
+}
+
+void CQuamboroView::OnUpdateRemoveCircuit(CCmdUI* pCmdUI)
+{
+    const CVumoDoc* doc = GetDocument();
+    pCmdUI->Enable(doc && !IsDrawing()
+                   && !(doc->m_multiCircuitMode ? doc->m_setTubeList.empty() : doc->m_circuits.empty()));
+}
+
+void CQuamboroView::OnClearLayout()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc || AfxMessageBox(QStringLiteral("Do you want to reset the current circuit layout"), MB_YESNO) != IDYES)
+        return;
+    if (CircuitEditor::ClearLayout(*doc))
+        Invalidate();
+}
+
+void CQuamboroView::OnUpdateClearLayout(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument() && !GetDocument()->m_circuits.empty());
+}
+
+void CQuamboroView::OnDeleteCoil()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    if (!doc->m_coordinates) {
+        AfxMessageBox(QStringLiteral("There is no currnet coil to remove\nOperation aborted"), MB_OK);
+        return;
+    }
+    if (AfxMessageBox(QStringLiteral("Do you want to delete the current layout from circuits database ?"), MB_YESNO)
+        != IDYES)
+        return;
+    if (CircuitEditor::DeleteCoil(*doc))
+        Invalidate();
+}
+
+void CQuamboroView::OnBendView()
+{
+    m_showOtherBendSide = !m_showOtherBendSide;
+    Invalidate();
+}
+
+void CQuamboroView::OnUpdateBendView(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_showOtherBendSide ? 1 : 0);
+}
+
+void CQuamboroView::OnSecondRowUp()
+{
+    if (CVumoDoc* doc = GetDocument()) {
+        CircuitEditor::ToggleSecondRowUp(*doc);
+        Invalidate();
+    }
+}
+
+void CQuamboroView::OnUpdateSecondRowUp(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(GetDocument() && GetDocument()->m_secondRowUp != 0 ? 1 : 0);
+}
+
+void CQuamboroView::OnMultiCircuitMode()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->m_multiCircuitMode = !doc->m_multiCircuitMode;
+    // The frame has swapped the single and the split view when this returns.
+    if (CFrameWnd* frame = CFrameWnd::GetParentFrame(this))
+        frame->SendMessage(UWM_SWITCH_VIEW);
+    doc->UpdateAllViews(this, HINT_MULTI_CIRCUIT_MODE);
+    m_drawing.Discard();
+    Invalidate();
+    if (!doc->m_multiCircuitMode) {
+        OnStandardZoom();
+        OnZoomToFit();
+    }
+}
+
+void CQuamboroView::OnUpdateMultiCircuitMode(CCmdUI* pCmdUI)
+{
+    const CVumoDoc* doc = GetDocument();
+    pCmdUI->SetCheck(doc && doc->m_multiCircuitMode ? 1 : 0);
+    pCmdUI->Enable(doc && (doc->m_circuitType == 2 || doc->m_circuitType == 6));
+}
+
+void CQuamboroView::OnCopyCircuit()
+{
+    if (CVumoDoc* doc = GetDocument())
+        CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, m_appendToClipboard);
+}
+
+void CQuamboroView::OnUpdateCopyCircuit(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetDocument() && !IsDrawing() && !GetDocument()->m_circuits.empty());
+}
+
+void CQuamboroView::OnAddCircuitToSelection()
+{
+    m_appendToClipboard = true;
+    OnCopyCircuit();
+    m_appendToClipboard = false;
+}
+
+void CQuamboroView::OnPasteCircuit()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    CircuitPaste(*doc, m_circuitClipboard).Paste(m_menuTube, {m_pasteSymmetric, m_pasteMirrored});
+    m_redrawCurrentCircuit = 0;
+    Invalidate();
+}
+
+void CQuamboroView::OnUpdatePasteCircuit(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_circuitClipboard.empty() && !IsDrawing());
+}
+
+void CQuamboroView::PasteImageOfSelected(bool mirrored)
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc || doc->m_selectedCircuit == 0 || !CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, false))
+        return;
+    m_pasteSymmetric = true;
+    m_pasteMirrored = mirrored;
+    OnPasteCircuit();
+    m_pasteSymmetric = false;
+    m_pasteMirrored = false;
+}
+
+void CQuamboroView::OnCreateSymmetricCircuit()
+{
+    PasteImageOfSelected(false);
+}
+
+void CQuamboroView::OnCreateMirroredSymmetricCircuit()
+{
+    PasteImageOfSelected(true);
+}
+
+void CQuamboroView::OnGenerateSymmetricForAll()
+{
+    if (CVumoDoc* doc = GetDocument()) {
+        CircuitPaste(*doc, m_circuitClipboard).PasteImagesOfAll(false);
+        Invalidate();
+    }
+}
+
+void CQuamboroView::OnGenerateMirroredSymmetricForAll()
+{
+    if (CVumoDoc* doc = GetDocument()) {
+        CircuitPaste(*doc, m_circuitClipboard).PasteImagesOfAll(true);
+        Invalidate();
+    }
 }
 
 void CQuamboroView::OnAddCircuit()

@@ -67,6 +67,32 @@ public:
     // A drawing left behind by a change of coil is dropped before the repaint.
     void OnUpdate(CView* sender, int hint) override;
 
+    // Editing the layout and the coil; the context menu on a tube selects
+    // the circuit the menu's commands act on.
+    void OnRemoveCircuit();
+    void OnUpdateRemoveCircuit(CCmdUI* pCmdUI);
+    void OnClearLayout();
+    void OnUpdateClearLayout(CCmdUI* pCmdUI);
+    void OnDeleteCoil();
+    void OnBendView();
+    void OnUpdateBendView(CCmdUI* pCmdUI);
+    void OnSecondRowUp();
+    void OnUpdateSecondRowUp(CCmdUI* pCmdUI);
+    // Sends the frame UWM_SWITCH_VIEW, then the hint to the other views.
+    void OnMultiCircuitMode();
+    void OnUpdateMultiCircuitMode(CCmdUI* pCmdUI);
+
+    // Copying and pasting circuits through the circuit clipboard.
+    void OnCopyCircuit();
+    void OnUpdateCopyCircuit(CCmdUI* pCmdUI);
+    void OnAddCircuitToSelection();
+    void OnPasteCircuit();
+    void OnUpdatePasteCircuit(CCmdUI* pCmdUI);
+    void OnCreateSymmetricCircuit();
+    void OnCreateMirroredSymmetricCircuit();
+    void OnGenerateSymmetricForAll();
+    void OnGenerateMirroredSymmetricForAll();
+
     // The coil dialogs: File New, Coil information, File Open.
     void OnNewCoil();
     void OnCoilInformation();
@@ -111,6 +137,8 @@ protected:
     void OnRButtonUp(unsigned flags, QPoint point) override;
     // A mouse-raised context menu comes with the right button's release.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Menu 102, or 129 in multi-circuit mode; (-1, -1) asks from the keyboard.
+    void OnContextMenu(QPoint screenPoint) override;
     long WindowProc(unsigned message, unsigned long wParam, long lParam) override;
 
 private:
@@ -123,6 +151,11 @@ private:
     void DrawEndConnections(CDC* pDC, const CircuitLineRules& rules, const QPoint& firstTube, bool firstShifted,
                             const QPoint& lastTube, bool lastShifted, int side, CPen*& savedPen);
     static void DrawTube(CDC* pDC, const LayoutGeometry& geometry, const QPoint& tube);
+
+    // While a circuit of the open coil is being drawn.
+    bool IsDrawing() const;
+    // Copies the selected circuit and pastes its image.
+    void PasteImageOfSelected(bool mirrored);
 
     // The drawing rules, over the drawing fields above.
     CircuitDrawingTool m_drawing{{m_tubesToPlace, m_tubesPerCircuit, m_currentCircuit, m_redrawCurrentCircuit}};

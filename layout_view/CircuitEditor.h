@@ -1,0 +1,39 @@
+#pragma once
+// The editing commands of the layout view that change the open coil's layout
+// or the coil itself, with no widget: which circuit a context menu selects,
+// removing the selected circuit (or gas circuit), clearing the layout,
+// deleting the coil and the second-row-up switch. Each change is written to
+// the database at once, in one transaction; a change that fails leaves the
+// database and the document's lists as they were.
+
+#include <QPoint>
+
+class CVumoDoc;
+
+class CircuitEditor {
+public:
+    // Selects the circuit under the context menu's tube (view form, (X + 1,
+    // Y + 1), or (-1, -1)) in m_selectedCircuit: the circuit number in normal
+    // mode, 0 beside every circuit. In multi-circuit mode the gas circuit of
+    // the set that holds the tube; false (nothing changed, no menu) when the
+    // set holds no such tube.
+    static bool SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube);
+
+    // Removes the selected circuit and renumbers the later ones so that no
+    // number is missing; in multi-circuit mode removes the selected gas
+    // circuit's tubes from the set, which makes it the next one to draw.
+    // False when nothing was removed.
+    static bool RemoveSelectedCircuit(CVumoDoc& doc);
+    // Removes every circuit of the open coil; the coil and its sets stay.
+    static bool ClearLayout(CVumoDoc& doc);
+    // Deletes the open coil's row and its circuits; no coil is open then.
+    static bool DeleteCoil(CVumoDoc& doc);
+    // Flips the raised second row of the open coil's drawing (not stored).
+    static void ToggleSecondRowUp(CVumoDoc& doc);
+
+private:
+    static bool RemoveCircuit(CVumoDoc& doc, int circuit);
+    static bool RemoveGasCircuit(CVumoDoc& doc, int gasCircuit);
+    // Reads the coil's rows again and rebuilds its circuit lists.
+    static void ReloadCircuits(CVumoDoc& doc);
+};

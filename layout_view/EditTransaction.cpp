@@ -1,0 +1,40 @@
+#include "layout_view/EditTransaction.h"
+
+#include "data/CDbConnection.h"
+#include "data/DatabaseErrors.h"
+#include "platform/AdoConnection.h"
+#include "platform/ErrorInfo.h"
+
+void EditTransaction::Check(HRESULT hr)
+{
+    if (FAILED(hr))
+        throw ErrorInfo::TakeAsComError(hr);
+}
+
+bool EditTransaction::Run(CDbConnection& connection, const std::function<bool()>& write)
+{
+    // A closed connection was reported when it failed to open.
+    if (connection.m_pConnection->GetState() != adStateOpen)
+        return false;
+    if (connection.m_pConnection->InTransaction())
+        return write();
+
+    // An error object left over from elsewhere must not be shown as ours.
+    ErrorInfo::SetCurrent(nullptr);
+    bool begun = false;
+    try {
+        Check(connection.BeginTrans());
+        begun = true;
+        if (!write()) {
+            connection.RollbackTrans();
+            return false;
+        }
+        Check(connection.CommitTrans());
+        return true;
+    } catch (const ComError& error) {
+        ShowDatabaseErrorBox(error);
+        if (begun)
+            connection.RollbackTrans();
+        return false;
+    }
+}

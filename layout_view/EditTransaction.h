@@ -1,0 +1,23 @@
+#pragma once
+// The statements of one editing action run in one transaction on the
+// document's connection: all of them are kept, or, when one fails, none is.
+// A failure is shown in the database error box (a step that shows its own
+// box, such as CDbConnection::Execute, answers false instead).
+
+#include "platform/HResult.h"
+
+#include <functional>
+
+class CDbConnection;
+
+class EditTransaction {
+public:
+    // Runs `write` in a transaction and commits when it answers true; rolls
+    // back when it answers false or raises a ComError, which is shown. Inside
+    // a transaction that is already open, `write` joins it and the outer
+    // action decides. False when nothing was kept.
+    static bool Run(CDbConnection& connection, const std::function<bool()>& write);
+
+    // Raises the ComError behind a step that answered a failure code.
+    static void Check(HRESULT hr);
+};
