@@ -1,8 +1,13 @@
 #include "app/CMainFrame.h"
 
 #include "data/CVumoDoc.h"
+#include "dialogs/CQuamboriGasView.h"
+#include "layout_view/CQuamboroView.h"
+#include "platform/CCreateContext.h"
+#include "platform/CSplitterWnd.h"
 #include "platform/CStatusBar.h"
 #include "platform/CToolBar.h"
+#include "platform/View.h"
 #include "res/Resource.h"
 
 namespace {
@@ -34,6 +39,10 @@ const ToolTip kToolTips[] = {
 // The framework's tooltip buffer holds 80 characters with the terminator.
 constexpr int kToolTipLength = 79;
 
+// The split view's control id while it is out of sight.
+constexpr unsigned kSplitterId = AFX_IDW_PANE_FIRST + 18;
+constexpr int kPanelWidth = 350;
+
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -62,12 +71,94 @@ int CMainFrame::OnCreate(CCreateContext* context)
 
 bool CMainFrame::OnCreateClient(CCreateContext* context)
 {
-    return CFrameWnd::OnCreateClient(context);
+    const bool created = CFrameWnd::OnCreateClient(context);
+
+    // The split view beside the single view, with no size until it is shown.
+    m_wndSplitter = new CSplitterWnd;
+    if (!m_wndSplitter->CreateStatic(GetClientArea(), 1, 2, kSplitterId)) {
+        delete m_wndSplitter;
+        m_wndSplitter = nullptr;
+        return false;
+    }
+    if (!m_wndSplitter->CreateView(0, 0, &CQuamboriGasView::CreateObject, QSize(kPanelWidth, -1), context)
+        || !m_wndSplitter->CreateView(0, 1, [](QWidget* parent) -> CView* { return new CQuamboroView(parent); },
+                                      QSize(-1, -1), context)) {
+        delete m_wndSplitter;
+        m_wndSplitter = nullptr;
+        return false;
+    }
+    // Hidden as well as without a size, so that no key finds its controls.
+    m_wndSplitter->hide();
+    return created;
 }
 
 bool CMainFrame::OnCmdMsg(unsigned id, int code, CCmdUI* pCmdUI)
 {
+    // In multi-circuit mode the panel may be the active view, and it handles
+    // only its own controls: the layout view beside it gets the commands.
+    const CVumoDoc* document = GetActiveCoilDocument();
+    if (document && document->m_multiCircuitMode && m_wndSplitter) {
+        for (int column = 0; column < 2; ++column)
+            if (CView* pane = m_wndSplitter->GetPane(0, column); pane && pane->OnCmdMsg(id, code, pCmdUI))
+                return true;
+    }
     return CFrameWnd::OnCmdMsg(id, code, pCmdUI);
+}
+
+long CMainFrame::WindowProc(unsigned message, unsigned long wParam, long lParam)
+{
+    if (message == UWM_SWITCH_VIEW)
+        return OnSwitchView(wParam, lParam);
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+long CMainFrame::OnSwitchView(unsigned long, long)
+{
+    if (!m_pSingleView)
+        m_pSingleView = GetActiveView();
+    const CVumoDoc* document = GetActiveCoilDocument();
+    SwitchView(document && document->m_multiCircuitMode ? kSplitView : kSingleView);
+    return 1;
+}
+
+bool CMainFrame::IsSplitViewShown() const
+{
+    return m_wndSplitter && GetDlgCtrlID(m_wndSplitter) == AFX_IDW_PANE_FIRST;
+}
+
+void CMainFrame::SwitchView(int arrangement)
+{
+    if ((arrangement != kSingleView && arrangement != kSplitView) || !m_wndSplitter)
+        return;
+    // Swapping ids with the arrangement already shown would leave the client
+    // area to a pane, or to nothing.
+    if ((arrangement == kSplitView) == IsSplitViewShown())
+        return;
+    const bool split = arrangement == kSplitView;
+    CView* singleView = split ? GetActiveView() : m_pSingleView;
+    auto* singleWindow = dynamic_cast<QWidget*>(singleView);
+    if (!singleWindow)
+        return;
+    QWidget* toHide = split ? singleWindow : m_wndSplitter;
+    QWidget* toShow = split ? m_wndSplitter : singleWindow;
+
+    const unsigned hiddenId = GetDlgCtrlID(toShow);
+    SetDlgCtrlID(toShow, GetDlgCtrlID(toHide));
+    SetDlgCtrlID(toHide, hiddenId);
+
+    toHide->hide();
+    if (split) {
+        singleView->SendMessage(UWM_SWITCH_VIEW);
+        m_wndSplitter->SendMessage(UWM_VIEW_SHOWN);
+    } else {
+        m_wndSplitter->SendMessage(UWM_SWITCH_VIEW);
+        singleView->SendMessage(UWM_VIEW_SHOWN);
+    }
+    toShow->show();
+
+    SetActiveView(split ? m_wndSplitter->GetPane(0, 0) : singleView);
+    RecalcLayout();
+    GetClientArea()->update();
 }
 
 void CMainFrame::ActivateFrame(int nCmdShow)

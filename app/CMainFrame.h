@@ -5,8 +5,10 @@
 
 #include "platform/CFrameWnd.h"
 
+class CSplitterWnd;
 class CStatusBar;
 class CToolBar;
+class CView;
 class CVumoDoc;
 
 class CMainFrame : public CFrameWnd {
@@ -28,15 +30,32 @@ public:
     void OnUpdateCircuitsPane(CCmdUI* pCmdUI);
 
     CVumoDoc* GetActiveCoilDocument() const;
+
+    // The arrangements of the client area.
+    enum Arrangement : int { kSingleView = 2, kSplitView = 3 };
+    // UWM_SWITCH_VIEW: shows the split view while the document is in
+    // multi-circuit mode, the single view otherwise. Answers 1.
+    long OnSwitchView(unsigned long wParam, long lParam);
+    // Shows one arrangement (any other value does nothing); the one already
+    // shown stays as it is.
+    void SwitchView(int arrangement);
+    bool IsSplitViewShown() const;
+    CSplitterWnd* Splitter() const { return m_wndSplitter; }
     CToolBar* ToolBar() const { return m_wndToolBar; }
     CStatusBar* StatusBar() const { return m_wndStatusBar; }
 
 protected:
     int OnCreate(CCreateContext* context) override;
     bool OnCreateClient(CCreateContext* context) override;
+    long WindowProc(unsigned message, unsigned long wParam, long lParam) override;
 
 private:
     CStatusBar* m_wndStatusBar = nullptr;
     CToolBar* m_wndToolBar = nullptr;
     bool m_bActivated = false;
+    // The template's layout view, remembered at the first switch; not owned.
+    CView* m_pSingleView = nullptr;
+    // The split view: the multi-circuit panel and a second layout view. A
+    // child of the client area, so it goes with the frame.
+    CSplitterWnd* m_wndSplitter = nullptr;
 };

@@ -1,0 +1,184 @@
+#include "dialogs/CQuamboriGasView.h"
+
+#include "data/CDbRecordset.h"
+#include "platform/AdoConnection.h"
+#include "data/CVumoDoc.h"
+#include "dialogs/CNuovoCircGasDlg.h"
+#include "platform/AdoConstants.h"
+#include "platform/CDataExchange.h"
+#include "platform/MessageBoxPresenter.h"
+#include "res/Resource.h"
+
+#include <QLineEdit>
+
+namespace {
+QLineEdit* ReadOnlyEdit()
+{
+    auto* edit = new QLineEdit;
+    edit->setReadOnly(true);
+    return edit;
+}
+} // namespace
+
+CQuamboriGasView::CQuamboriGasView(QWidget* parent)
+    : CFormView(QSize(231, 350), parent)
+{
+    BuildTemplate();
+    connect(&m_comboSets, &QComboBox::activated, this, [this] { OnSelChangeSet(); });
+}
+
+CQuamboriGasView::~CQuamboriGasView() = default;
+
+CView* CQuamboriGasView::CreateObject(QWidget* parent)
+{
+    return new CQuamboriGasView(parent);
+}
+
+void CQuamboriGasView::BuildTemplate()
+{
+    // The template's 119 units of height are the dropped list's; closed, the
+    // box is one line high.
+    AddControl(IDC_SETS, &m_comboSets, QRect(29, 31, 174, 12));
+    m_comboSets.SetSortStyle(true);
+    AddButton(IDC_ADD_SET, QStringLiteral("Aggiungi quamboro gas"), QRect(40, 61, 73, 15));
+    AddFrame(QRect(11, 11, 209, 42));
+    AddStatic(QStringLiteral("Selezionare un quamboro gas per questo quamboro batteria"), QRect(28, 16, 171, 11));
+    AddButton(IDC_DELETE_SET, QStringLiteral("Elimina quamboro gas"), QRect(115, 61, 73, 15));
+    AddControl(IDC_GAS_CIRCUITS, ReadOnlyEdit(), QRect(128, 95, 38, 12));
+    AddControl(IDC_TUBES_1, ReadOnlyEdit(), QRect(128, 113, 37, 12));
+    AddControl(IDC_TUBES_2, ReadOnlyEdit(), QRect(128, 134, 37, 12));
+    AddControl(IDC_TUBES_3, ReadOnlyEdit(), QRect(128, 154, 37, 12));
+    AddStatic(QStringLiteral("Numero quambori gas"), QRect(37, 97, 62, 9));
+    AddStatic(QStringLiteral("Numero tubi quamboro 1"), QRect(37, 116, 79, 9));
+    AddStatic(QStringLiteral("Numero tubi quamboro 2"), QRect(37, 135, 73, 9));
+    AddStatic(QStringLiteral("Numero tubi quamboro 3"), QRect(37, 154, 73, 9));
+    AddFrame(QRect(14, 89, 205, 90));
+    AddStatic(QStringLiteral("Il primo tubo a partire dall'alto deve appartenere al primo quamboro gas (GIALLO)"),
+              QRect(21, 184, 195, 19), Qt::AlignHCenter);
+}
+
+CVumoDoc* CQuamboriGasView::GetDocument() const
+{
+    return dynamic_cast<CVumoDoc*>(CFormView::GetDocument());
+}
+
+void CQuamboriGasView::DoDataExchange(CDataExchange& dx)
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc || dx.m_bSaveAndValidate)
+        return;
+    dx.Text(IDC_GAS_CIRCUITS, doc->m_gasCircuitCount);
+    dx.Text(IDC_TUBES_1, doc->m_gasCircuitTubes1);
+    dx.Text(IDC_TUBES_2, doc->m_gasCircuitTubes2);
+    dx.Text(IDC_TUBES_3, doc->m_gasCircuitTubes3);
+}
+
+void CQuamboriGasView::OnInitialUpdate()
+{
+    CFormView::OnInitialUpdate();
+    BindSetCombo();
+}
+
+void CQuamboriGasView::BindSetCombo()
+{
+    // A connection that failed to open was reported then; a list bound to it
+    // would report it a second time.
+    CVumoDoc* doc = GetDocument();
+    if (doc && !m_comboSets.IsBound() && doc->m_connection.m_pConnection->GetState() == adStateOpen)
+        m_comboSets.Init(&doc->m_connection, 0, 1);
+}
+
+void CQuamboriGasView::OnUpdate(CView*, int hint)
+{
+    if (hint != HINT_MULTI_CIRCUIT_MODE)
+        return;
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    if (doc->m_multiCircuitMode)
+        doc->LoadMultiCircuitSet();
+    RefillSetCombo();
+}
+
+void CQuamboriGasView::OnCommand(int id)
+{
+    if (id == IDC_ADD_SET)
+        OnAddSet();
+    else if (id == IDC_DELETE_SET)
+        OnDeleteSet();
+}
+
+void CQuamboriGasView::RefillSetCombo()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    BindSetCombo();
+    m_comboSets.ResetContent();
+    m_comboSets.OpenSource(QStringLiteral("Select * from [QUAMBORI MULTIPLI - TESTA] where IDBATTERIA = %1 "
+                                          "ORDER BY IDMULTICIRCTESTA")
+                               .arg(doc->m_coilId),
+                           1, 0);
+    m_comboSets.FillCombo();
+    doc->m_setId = m_comboSets.GetSelectedKey();
+    doc->LoadMultiCircuitSet();
+    UpdateData(false);
+}
+
+void CQuamboriGasView::ShowSelectedSet()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->m_setId = m_comboSets.GetSelectedKey();
+    doc->LoadMultiCircuitSet();
+    UpdateData(false);
+    // The whole main window, so the layout view beside shows the set.
+    QWidget* mainWindow = window();
+    mainWindow->update();
+    for (QWidget* child : mainWindow->findChildren<QWidget*>())
+        child->update();
+}
+
+void CQuamboriGasView::OnSelChangeSet()
+{
+    ShowSelectedSet();
+}
+
+void CQuamboriGasView::OnDeleteSet()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->DeleteMultiCircuitSet();
+    RefillSetCombo();
+    ShowSelectedSet();
+}
+
+void CQuamboriGasView::OnAddSet()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    {
+        CNuovoCircGasDlg dialog(*doc, window());
+        if (dialog.DoModal() != IDOK)
+            return;
+    }
+    RefillSetCombo();
+
+    // The set just inserted has the highest id of the table.
+    CDbRecordset newest(&doc->m_connection);
+    if (!newest.Open(adOpenStatic,
+                     QStringLiteral("Select IDMULTICIRCTESTA from [QUAMBORI MULTIPLI - TESTA] Order by "
+                                    "IDMULTICIRCTESTA desc"),
+                     adLockOptimistic, adCmdText))
+        return;
+    if (!newest.IsEOF()) {
+        Variant id;
+        newest.GetFieldValue(id, 0);
+        m_comboSets.SelectByKey(id.lVal);
+        ShowSelectedSet();
+    }
+    newest.Close();
+}

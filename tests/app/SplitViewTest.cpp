@@ -1,0 +1,212 @@
+// The split view of multi-circuit mode: the multi-circuit panel and a second
+// layout view, out of sight until the mode is switched on; the switch both
+// ways; commands reaching the layout view beside the panel; the panel's
+// choice repainting it.
+
+#include "AppTestSupport.h"
+
+#include "app/ApplicationResources.h"
+#include "controls/KeyTyping.h"
+#include "data/CVumoDoc.h"
+#include "dialogs/CQuamboriGasView.h"
+#include "layout_view/CQuamboroView.h"
+#include "platform/CSingleDocTemplate.h"
+#include "platform/CSplitterWnd.h"
+#include "res/Resource.h"
+
+#include <QApplication>
+
+namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+class SplitViewTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        coil = database.addCoil(4, 12, 6, 1, 1, 0, 2);
+        ApplicationResources::Register();
+        docTemplate = std::make_unique<CSingleDocTemplate>(
+            IDR_MAINFRAME, [] { return new CVumoDoc; }, [] { return new CMainFrame; },
+            [](QWidget* parent) -> CView* { return new CQuamboroView(parent); });
+        ASSERT_NE(docTemplate->OpenDocumentFile(), nullptr);
+        frame = dynamic_cast<CMainFrame*>(docTemplate->GetFrame());
+        ASSERT_NE(frame, nullptr);
+        single = dynamic_cast<CQuamboroView*>(frame->GetActiveView());
+        ASSERT_NE(single, nullptr);
+        document = frame->GetActiveCoilDocument();
+        document->m_rowCount = 4;
+        document->m_tubeCount = 12;
+        document->m_circuitCount = 6;
+        document->m_circuitType = 2;
+        document->OpenCoil(coil);
+        ASSERT_NE(frame->Splitter(), nullptr);
+        panel = dynamic_cast<CQuamboriGasView*>(frame->Splitter()->GetPane(0, 0));
+        beside = dynamic_cast<CQuamboroView*>(frame->Splitter()->GetPane(0, 1));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(beside, nullptr);
+    }
+    void TearDown() override
+    {
+        docTemplate.reset();
+        AppFixture::TearDown();
+    }
+
+    // What the layout view's multi-circuit toggle does.
+    void Toggle(CQuamboroView* from)
+    {
+        document->m_multiCircuitMode = !document->m_multiCircuitMode;
+        EXPECT_EQ(CFrameWnd::GetParentFrame(from)->SendMessage(UWM_SWITCH_VIEW), 1);
+        document->UpdateAllViews(from, HINT_MULTI_CIRCUIT_MODE);
+    }
+    int AddSet(const QString& description)
+    {
+        database.exec(QString("INSERT INTO [QUAMBORI MULTIPLI - TESTA] (IDBATTERIA, NCOLLETTORE, NCIR1, NCIR2, NCIR3, "
+                              "DESCR) VALUES (%1, 1, 6, 0, 0, '%2')")
+                          .arg(coil)
+                          .arg(description));
+        return static_cast<int>(database.count("SELECT MAX(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI - TESTA]"));
+    }
+    QRect ClientRect() const { return frame->GetClientArea()->rect(); }
+    bool CommandEnabled(unsigned id)
+    {
+        CCmdUI state(id);
+        return state.DoUpdate(frame);
+    }
+    void ExpectSingleView()
+    {
+        EXPECT_FALSE(frame->IsSplitViewShown());
+        EXPECT_TRUE(single->isVisible());
+        EXPECT_EQ(single->geometry(), ClientRect());
+        EXPECT_TRUE(frame->Splitter()->geometry().isEmpty() || !frame->Splitter()->isVisible());
+        EXPECT_EQ(frame->GetActiveView(), single);
+    }
+    void ExpectSplitView()
+    {
+        EXPECT_TRUE(frame->IsSplitViewShown());
+        EXPECT_FALSE(single->isVisible());
+        EXPECT_EQ(frame->Splitter()->geometry(), ClientRect());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->width(), 350);
+        EXPECT_TRUE(beside->isVisible());
+    }
+
+    std::unique_ptr<CSingleDocTemplate> docTemplate;
+    CMainFrame* frame = nullptr;
+    CVumoDoc* document = nullptr;
+    CQuamboroView* single = nullptr;
+    CQuamboriGasView* panel = nullptr;
+    CQuamboroView* beside = nullptr;
+    int coil = -1;
+};
+
+} // namespace
+
+TEST_F(SplitViewTest, SplitViewWaitsOutOfSightWithViewsOfTheOneDocument)
+{
+    EXPECT_EQ(CFrameWnd::GetDlgCtrlID(frame->Splitter()), AFX_IDW_PANE_FIRST + 18u);
+    EXPECT_EQ(frame->Splitter()->parentWidget(), frame->GetClientArea());
+    ExpectSingleView();
+    EXPECT_EQ(document->GetViews().size(), 3u);
+    EXPECT_EQ(panel->GetDocument(), document);
+    EXPECT_EQ(beside->GetDocument(), document);
+    // Every view got its initial update: the panel's list is bound.
+    EXPECT_TRUE(panel->m_comboSets.IsBound());
+    // Neither the single view nor the splitter answers the switch message.
+    EXPECT_EQ(single->SendMessage(UWM_SWITCH_VIEW), 0);
+    EXPECT_EQ(frame->Splitter()->SendMessage(UWM_SWITCH_VIEW), 0);
+    ExpectSingleView();
+}
+
+TEST_F(SplitViewTest, ModeOnShowsThePanelBesideASecondLayoutViewAndOffBringsTheSingleViewBack)
+{
+    AddSet("Alfa");
+    Toggle(single);
+    ExpectSplitView();
+    EXPECT_EQ(frame->GetActiveView(), panel);
+    EXPECT_EQ(panel->m_comboSets.GetSelectedText(), "Alfa");
+
+    // A zoom button acts on the layout view beside the panel.
+    ASSERT_TRUE(CommandEnabled(ID_ZOOM_IN));
+    ASSERT_TRUE(frame->ExecuteCommand(ID_ZOOM_IN));
+    EXPECT_EQ(beside->GetZoomMode(), 1);
+    EXPECT_EQ(single->GetZoomMode(), 0);
+
+    // Drawing left in the single view stops when it is shown again.
+    single->m_tubesToPlace = 3;
+    single->m_currentCircuit = {QPoint(2, 2)};
+    Toggle(beside);
+    ExpectSingleView();
+    EXPECT_EQ(single->m_tubesToPlace, 0);
+    EXPECT_TRUE(single->m_currentCircuit.empty());
+
+    // And on again.
+    Toggle(single);
+    ExpectSplitView();
+}
+
+TEST_F(SplitViewTest, RepeatedSwitchKeepsTheArrangementShown)
+{
+    frame->activateWindow();
+    QApplication::processEvents();
+    Toggle(single);
+    // The user has clicked into the layout view beside the panel (a click
+    // gives the focus as this does).
+    beside->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(frame->GetActiveView(), beside);
+
+    // Opening a coil cleared the flag without a switch; the split view stays
+    // and the toggle there sets the flag again.
+    document->m_multiCircuitMode = false;
+    Toggle(beside);
+    ASSERT_TRUE(document->m_multiCircuitMode);
+    ExpectSplitView();
+
+    Toggle(beside);
+    ExpectSingleView();
+    EXPECT_EQ(frame->SendMessage(UWM_SWITCH_VIEW), 1);
+    ExpectSingleView();
+    frame->SwitchView(7);
+    ExpectSingleView();
+}
+
+TEST_F(SplitViewTest, PanesGoFirstOnlyInMultiCircuitMode)
+{
+    Toggle(single);
+    ASSERT_EQ(frame->GetActiveView(), panel);
+    EXPECT_TRUE(CommandEnabled(ID_STANDARD_ZOOM));
+
+    // The flag cleared while the split view stays: the panel, active, has no
+    // zoom command.
+    document->m_multiCircuitMode = false;
+    EXPECT_FALSE(CommandEnabled(ID_STANDARD_ZOOM));
+    // The frame's own panes are still served.
+    EXPECT_TRUE(CommandEnabled(ID_VIEW_STATUS_BAR));
+}
+
+TEST_F(SplitViewTest, ChoosingASetRepaintsTheLayoutViewBeside)
+{
+    AddSet("Alfa");
+    const int beta = AddSet("Beta");
+    Toggle(single);
+    frame->activateWindow();
+    QApplication::processEvents();
+    PaintCounter paints(beside->viewport());
+
+    panel->m_comboSets.setFocus();
+    PressKey(&panel->m_comboSets, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(document->m_setId, beta);
+    EXPECT_GT(paints.paints, 0);
+}
