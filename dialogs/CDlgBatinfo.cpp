@@ -7,6 +7,7 @@
 #include "platform/AdoConstants.h"
 #include "platform/CDataExchange.h"
 #include "platform/ComError.h"
+#include "platform/ErrorInfo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -282,8 +283,15 @@ void CDlgBatinfo::OnAddCircuitLayout()
 bool CDlgBatinfo::CopyTwinCircuits(int newCoilId, int twinCoilId)
 {
     CDbConnection& connection = *g_pConnection;
-    connection.BeginTrans();
+    // An error object left over from elsewhere must not be shown as ours.
+    ErrorInfo::SetCurrent(nullptr);
+    bool begun = false;
     try {
+        // Without a transaction of its own the copy could be left unmirrored,
+        // or end a transaction that another action began.
+        if (const HRESULT hr = connection.BeginTrans(); FAILED(hr))
+            throw ErrorInfo::TakeAsComError(hr);
+        begun = true;
         const bool copied = connection.Execute(QString::asprintf(
             "INSERT INTO COORDINATE SELECT %d AS IDBATTERIA, NUMCIRC, X,Y FROM COORDINATE WHERE IDBATTERIA = %d "
             "ORDER BY NUMCIRC, IDCOORDINATA",
@@ -293,13 +301,16 @@ bool CDlgBatinfo::CopyTwinCircuits(int newCoilId, int twinCoilId)
             && connection.Execute(QString::asprintf("UPDATE COORDINATE SET y = %d - Y WHERE IDBATTERIA = %d",
                                                     m_nTubes + 1, newCoilId));
         if (copied && mirrored) {
-            connection.CommitTrans();
+            // A commit that cannot finish has copied nothing: say so.
+            if (const HRESULT hr = connection.CommitTrans(); FAILED(hr))
+                throw ErrorInfo::TakeAsComError(hr);
             return true;
         }
     } catch (const ComError& error) {
         ShowDatabaseErrorBox(error);
     }
-    connection.RollbackTrans();
+    if (begun)
+        connection.RollbackTrans();
     return false;
 }
 

@@ -2,9 +2,36 @@
 
 #include "CoilDocumentFixture.h"
 
+#include "data/CDbConnection.h"
+
 #include <QAbstractButton>
+#include <functional>
 
 namespace {
+
+// Answers as the fixture's recorder does, and first runs an action when a box
+// with the given text shows: something else happening at the user's moment.
+class ActingPresenter final : public MessageBoxPresenter {
+public:
+    ActingPresenter(MessageBoxRecorder& recorder, QString text, std::function<void()> action)
+        : m_recorder(recorder), m_text(std::move(text)), m_action(std::move(action))
+    {
+        Install(this);
+    }
+    ~ActingPresenter() override { Install(&m_recorder); }
+
+    int Show(const QString& text, const QString& caption, unsigned type) override
+    {
+        if (text == m_text)
+            m_action();
+        return m_recorder.Show(text, caption, type);
+    }
+
+private:
+    MessageBoxRecorder& m_recorder;
+    QString m_text;
+    std::function<void()> m_action;
+};
 
 class CDlgBatinfoTest : public CoilDocumentFixture {
 protected:
@@ -191,6 +218,27 @@ TEST_F(CDlgBatinfoTest, FailedTwinCopyRollsBackAndKeepsTheNewCoilOpen)
     EXPECT_NE(id, twin);
     EXPECT_EQ(db.count(QString("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(id)), 1);
     EXPECT_EQ(Tubes(id), ""); // the copied rows went back with the rollback
+    EXPECT_TRUE(doc.m_circuits.empty());
+}
+
+TEST_F(CDlgBatinfoTest, TwinCopyThatCannotBeginItsTransactionCopiesNothing)
+{
+    const int twin = db.addCoil(2, 5, 2, 2);
+    AddTubes(twin, "1:1,1 1:1,2");
+    Open(1);
+    EnterGrid(2, 5, 2, 1);
+    {
+        // A transaction begun elsewhere is still open when the copy starts.
+        ActingPresenter acting(boxes, "Do you want to copy the existing circuits for the coil with position A2 ?",
+                               [] { g_pConnection->BeginTrans(); });
+        dialog->OnAddCircuitLayout();
+    }
+    EXPECT_TRUE(dialog->IsRunning());
+    ASSERT_EQ(boxes.shown.size(), 3u); // confirmation, copy question, the error
+    EXPECT_TRUE(boxes.shown[2].text.contains("A transaction is already open")) << boxes.shown[2].text.toStdString();
+    // Neither copied into the other transaction nor ended it.
+    EXPECT_EQ(g_pConnection->CommitTrans(), S_OK);
+    EXPECT_EQ(Tubes(doc.m_coilId), "");
     EXPECT_TRUE(doc.m_circuits.empty());
 }
 
