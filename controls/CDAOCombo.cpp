@@ -44,6 +44,22 @@ QString DateText(const Variant& value)
     return when.toString(QStringLiteral("MM dd yy"));
 }
 
+// Currency as the system turns it into text for the user: the user's decimal
+// point, no group separators, no trailing zeros, exact to the ten-thousandth.
+QString CurrencyText(std::int64_t scaled)
+{
+    const bool negative = scaled < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    QString text = QString::number(magnitude / 10000);
+    if (const std::uint64_t fraction = magnitude % 10000) {
+        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        text += QLocale::system().decimalPoint() + digits;
+    }
+    return negative ? QLatin1Char('-') + text : text;
+}
+
 // The text for a plain type (no array or reference bit).
 QString PlainText(const Variant& value)
 {
@@ -61,8 +77,7 @@ QString PlainText(const Variant& value)
     case VT_R8:
         return QString::asprintf("%.2f", value.dblVal);
     case VT_CY:
-        // Currency in the user's own number format.
-        return QLocale::system().toString(static_cast<double>(value.cyVal) / 10000.0, 'g', 19);
+        return CurrencyText(value.cyVal);
     case VT_DATE:
         return DateText(value);
     case VT_BSTR:

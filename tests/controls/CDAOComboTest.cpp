@@ -1,4 +1,5 @@
 #include "controls/CDAOCombo.h"
+
 #include "controls/CMyEdit.h"
 #include "controls/KeyTyping.h"
 #include "data/CDbConnection.h"
@@ -6,6 +7,7 @@
 #include "support/ScratchDatabase.h"
 
 #include <QDate>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +121,13 @@ TEST(CDAOComboFormatTest, TextsByValueType)
     dispatchArray.vt = VT_ARRAY | 40;
     Variant uint64;
     uint64.vt = VT_UI8;
+    const auto currency = [](std::int64_t scaled) {
+        Variant value;
+        value.vt = VT_CY;
+        value.cyVal = scaled;
+        return value;
+    };
+    const QString point = QLocale::system().decimalPoint();
     struct Case {
         Variant value;
         const char* text;
@@ -142,4 +151,14 @@ TEST(CDAOComboFormatTest, TextsByValueType)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CDAOCombo::VariantToString(c.value), c.text) << c.text;
+
+    // Currency: exact, with the user's decimal point and no group separators.
+    const std::pair<std::int64_t, QString> currencies[] = {
+        {125000, "12" + point + "5"},
+        {123456789012345, "12345678901" + point + "2345"},
+        {-10001, "-1" + point + "0001"},
+        {70000, "7"},
+    };
+    for (const auto& [scaled, text] : currencies)
+        EXPECT_EQ(CDAOCombo::VariantToString(currency(scaled)), text) << text.toStdString();
 }
