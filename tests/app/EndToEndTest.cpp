@@ -236,6 +236,30 @@ TEST_F(EndToEnd, NewCoilOpenedFromTheSearchAndACircuitDrawnByClicks)
     EXPECT_EQ(PaneText(ID_INDICATOR_CIRCUITS), QStringLiteral("NC:1/4"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(boxes.shown.size(), 1u);
+
+    // Two tubes of a second circuit, then File Open with Ctrl+O: the tubes
+    // clicked so far are stored as a circuit before the search dialog shows.
+    Click(view->viewport(), TubeCentre(3, 3));
+    Click(view->viewport(), TubeCentre(3, 4));
+    ASSERT_NE(view->m_tubesToPlace, 0);
+    frame->activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const QString secondCircuit = QStringLiteral("SELECT group_concat(X || ',' || Y, ' ') FROM (SELECT * FROM "
+                                                 "COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = 2 ORDER BY "
+                                                 "IDCOORDINATA)")
+                                      .arg(coil);
+    WhenShown<CDlgRicercaBat>([&](CDlgRicercaBat& dialog) {
+        EXPECT_EQ(database.scalar(secondCircuit), QStringLiteral("3,3 3,4"));
+        auto* cancel = static_cast<QPushButton*>(dialog.GetDlgItem(IDCANCEL));
+        Click(cancel, cancel->rect().center());
+    });
+    PressKey(QApplication::focusWidget(), Qt::Key_O, QString(), Qt::ControlModifier);
+    EXPECT_EQ(view->m_tubesToPlace, 0);
+    EXPECT_EQ(doc->m_coilId, coil);
+    EXPECT_EQ(doc->m_circuits.size(), 2u);
+    EXPECT_EQ(database.scalar(secondCircuit), QStringLiteral("3,3 3,4"));
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 } // namespace
