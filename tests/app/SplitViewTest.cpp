@@ -63,13 +63,8 @@ protected:
         AppFixture::TearDown();
     }
 
-    // What the layout view's multi-circuit toggle does.
-    void Toggle(CQuamboroView* from)
-    {
-        document->m_multiCircuitMode = !document->m_multiCircuitMode;
-        EXPECT_EQ(CFrameWnd::GetParentFrame(from)->SendMessage(UWM_SWITCH_VIEW), 1);
-        document->UpdateAllViews(from, HINT_MULTI_CIRCUIT_MODE);
-    }
+    // The multi-circuit mode command, as the frame routes it.
+    void ToggleMode() { ASSERT_TRUE(frame->ExecuteCommand(ID_MULTI_CIRCUIT_MODE)); }
     int AddSet(const QString& description)
     {
         database.exec(QString("INSERT INTO [QUAMBORI MULTIPLI - TESTA] (IDBATTERIA, NCOLLETTORE, NCIR1, NCIR2, NCIR3, "
@@ -132,7 +127,7 @@ TEST_F(SplitViewTest, SplitViewWaitsOutOfSightWithViewsOfTheOneDocument)
 TEST_F(SplitViewTest, ModeOnShowsThePanelBesideASecondLayoutViewAndOffBringsTheSingleViewBack)
 {
     AddSet("Alfa");
-    Toggle(single);
+    ToggleMode();
     ExpectSplitView();
     EXPECT_EQ(frame->GetActiveView(), panel);
     EXPECT_EQ(panel->m_comboSets.GetSelectedText(), "Alfa");
@@ -146,13 +141,13 @@ TEST_F(SplitViewTest, ModeOnShowsThePanelBesideASecondLayoutViewAndOffBringsTheS
     // Drawing left in the single view stops when it is shown again.
     single->m_tubesToPlace = 3;
     single->m_currentCircuit = {QPoint(2, 2)};
-    Toggle(beside);
+    ToggleMode();
     ExpectSingleView();
     EXPECT_EQ(single->m_tubesToPlace, 0);
     EXPECT_TRUE(single->m_currentCircuit.empty());
 
     // And on again.
-    Toggle(single);
+    ToggleMode();
     ExpectSplitView();
 }
 
@@ -160,20 +155,20 @@ TEST_F(SplitViewTest, RepeatedSwitchKeepsTheArrangementShown)
 {
     frame->activateWindow();
     QApplication::processEvents();
-    Toggle(single);
+    ToggleMode();
     // The user has clicked into the layout view beside the panel (a click
     // gives the focus as this does).
     beside->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(frame->GetActiveView(), beside);
 
     // Opening a coil cleared the flag without a switch; the split view stays
-    // and the toggle there sets the flag again.
+    // and the toggle in the layout view there sets the flag again.
     document->m_multiCircuitMode = false;
-    Toggle(beside);
+    ToggleMode();
     ASSERT_TRUE(document->m_multiCircuitMode);
     ExpectSplitView();
 
-    Toggle(beside);
+    ToggleMode();
     ExpectSingleView();
     EXPECT_EQ(frame->SendMessage(UWM_SWITCH_VIEW), 1);
     ExpectSingleView();
@@ -183,7 +178,7 @@ TEST_F(SplitViewTest, RepeatedSwitchKeepsTheArrangementShown)
 
 TEST_F(SplitViewTest, PanesGoFirstOnlyInMultiCircuitMode)
 {
-    Toggle(single);
+    ToggleMode();
     ASSERT_EQ(frame->GetActiveView(), panel);
     EXPECT_TRUE(CommandEnabled(ID_STANDARD_ZOOM));
 
@@ -199,7 +194,7 @@ TEST_F(SplitViewTest, ChoosingASetRepaintsTheLayoutViewBeside)
 {
     AddSet("Alfa");
     const int beta = AddSet("Beta");
-    Toggle(single);
+    ToggleMode();
     frame->activateWindow();
     QApplication::processEvents();
     PaintCounter paints(beside->viewport());
