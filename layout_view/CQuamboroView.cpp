@@ -4,8 +4,11 @@
 #include "dialogs/CDlgRicercaBat.h"
 
 #include "data/CVumoDoc.h"
+#include "layout_view/CDlgAntStampa.h"
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
+#include "layout_view/PrintPageLayout.h"
+#include "layout_view/PrintProfile.h"
 #include "layout_view/TubeHitTest.h"
 #include "layout_view/CircuitEditor.h"
 #include "layout_view/CircuitPaste.h"
@@ -42,6 +45,12 @@ std::optional<QPoint> MultiCircuitEnd(int circuitType, const QPoint& first, cons
     if (circuitType == 2)
         return last.x() < first.x() ? last : first;
     return std::nullopt;
+}
+
+// The printable width and height of a printing context's page.
+QSize PrintableArea(const CDC* pDC)
+{
+    return QSize(pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
 }
 
 bool InGasCircuit(const std::vector<infoQuamboriGas>& setTubes, int gasCircuit, const QPoint& tube)
@@ -101,6 +110,10 @@ CQuamboroView::CQuamboroView(QWidget* parent)
     MapCommand(ID_FILE_OPEN, &CQuamboroView::OnOpenCoil);
     MapCommand(ID_COIL_INFORMATION, &CQuamboroView::OnCoilInformation);
     MapUpdateCommand(ID_COIL_INFORMATION, &CQuamboroView::OnUpdateCoilOpen);
+
+    MapCommand(ID_FILE_PRINT, &CQuamboroView::OnFilePrint);
+    MapCommand(ID_FILE_PRINT_DIRECT, &CQuamboroView::OnFilePrintDirect);
+    MapCommand(ID_FILE_PRINT_PREVIEW, &CQuamboroView::OnFilePrintPreview);
 }
 
 CQuamboroView::~CQuamboroView() = default;
@@ -723,4 +736,54 @@ void CQuamboroView::OnUpdateCoilOpen(CCmdUI* pCmdUI)
 {
     const CVumoDoc* doc = GetDocument();
     pCmdUI->Enable(doc && doc->m_coordinates && doc->m_coilId >= 0);
+}
+
+bool CQuamboroView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc)
+        return false;
+    // The options are asked for whatever the print preparation answered.
+    const bool prepared = DoPreparePrinting(pInfo);
+    CDlgAntStampa dialog(*doc);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    m_printHeight = dialog.m_coilHeightValue;
+    m_printTopDistance = dialog.m_distanceFromTopValue;
+    PrintProfile::Write(m_printHeight, m_printTopDistance);
+    return prepared;
+}
+
+void CQuamboroView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    // A coil height of no size lays nothing out: the page stays empty.
+    if (m_printHeight <= 0)
+        return;
+    pDC->SetGraphicsMode(GM_ADVANCED);
+    pDC->SetWorldTransform(PrintPageLayout::QuarterTurn());
+    OnDraw(pDC);
+    pDC->SetGraphicsMode(GM_COMPATIBLE);
+}
+
+void CQuamboroView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    OnStandardZoom();
+}
+
+void CQuamboroView::FitAspectRatio(CDC* pDC, const QSize& logical, QSize& device, QPoint& offset)
+{
+    if (pDC && pDC->IsPrinting())
+        device = PrintPageLayout::DeviceSize(m_printHeight, PrintableArea(pDC));
+    CZoomView::FitAspectRatio(pDC, logical, device, offset);
+}
+
+void CQuamboroView::GetPrintOrigin(QPoint& origin, CDC* pDC)
+{
+    origin = PrintPageLayout::Origin(m_printTopDistance, PrintableArea(pDC), pDC->GetViewportExt().height());
+}
+
+void CQuamboroView::OnFilePrintPreview()
+{
+    ZoomToFit();
+    CZoomView::OnFilePrintPreview();
 }

@@ -100,6 +100,20 @@ public:
     // Enabled while a coil is open.
     void OnUpdateCoilOpen(CCmdUI* pCmdUI);
 
+    // Printing: the print options dialog before every print and preview,
+    // then one page with the drawing turned a quarter turn; the standard
+    // zoom afterwards.
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // On a printing context the room is the coil height of the print
+    // options by the page width; otherwise as the zoom view fits.
+    void FitAspectRatio(CDC* pDC, const QSize& logical, QSize& device, QPoint& offset) override;
+    // Centred across the page, the distance from the top below its top.
+    void GetPrintOrigin(QPoint& origin, CDC* pDC) override;
+    // Zoom to fit, then the print preview.
+    virtual void OnFilePrintPreview();
+
     // Fields shared with the mouse drawing, editing, copying and printing.
     int m_printTopDistance = 0;
     int m_printHeight = 0;

@@ -1,5 +1,7 @@
 #include "platform/CScrollView.h"
 
+#include "platform/ViewPrinting.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -55,6 +57,36 @@ void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo*)
 void CScrollView::OnUpdate(CView*, int)
 {
     Invalidate(true);
+}
+
+bool CScrollView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
+
+void CScrollView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    OnDraw(pDC);
+}
+
+bool CScrollView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    return ViewPrinting::PreparePrinting(this, *pInfo);
+}
+
+void CScrollView::OnFilePrint()
+{
+    ViewPrinting::Print(*this, false);
+}
+
+void CScrollView::OnFilePrintDirect()
+{
+    ViewPrinting::Print(*this, true);
+}
+
+void CScrollView::OnFilePrintPreview()
+{
+    ViewPrinting::Preview(*this);
 }
 
 QPoint CScrollView::GetScrollPosition() const

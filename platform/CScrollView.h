@@ -39,6 +39,22 @@ public:
     // Any change of the document repaints the whole view.
     void OnUpdate(CView* sender, int hint) override;
 
+    // The framework's view printing (see ViewPrinting for the order of the
+    // steps). OnPreparePrinting answers false to give up; the base runs
+    // DoPreparePrinting. OnPrint draws one page; the base runs OnDraw.
+    virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // The print dialog for a print; the printer as set up for a preview or a
+    // direct print. True to go on.
+    bool DoPreparePrinting(CPrintInfo* pInfo);
+    // Handlers a view maps to ID_FILE_PRINT, ID_FILE_PRINT_DIRECT and
+    // ID_FILE_PRINT_PREVIEW.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
     // Scroll position in device units, (0, 0) at the drawing's top-left.
     QPoint GetScrollPosition() const;
     void ScrollToPosition(QPoint position);

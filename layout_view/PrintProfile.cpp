@@ -1,0 +1,34 @@
+#include "layout_view/PrintProfile.h"
+
+#include "platform/CWinApp.h"
+
+namespace {
+const QString kSection = QStringLiteral("Opzioni");
+const QString kHeight = QStringLiteral("Altezza");
+const QString kTopDistance = QStringLiteral("Distanza");
+
+int Read(const QString& entry, int defaultValue)
+{
+    const CWinApp* app = AfxGetApp();
+    return app ? app->GetProfileInt(kSection, entry, defaultValue) : defaultValue;
+}
+}
+
+int PrintProfile::Height()
+{
+    return Read(kHeight, kDefaultHeight);
+}
+
+int PrintProfile::TopDistance()
+{
+    return Read(kTopDistance, kDefaultTopDistance);
+}
+
+void PrintProfile::Write(int height, int topDistance)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return;
+    app->WriteProfileInt(kSection, kHeight, height);
+    app->WriteProfileInt(kSection, kTopDistance, topDistance);
+}
