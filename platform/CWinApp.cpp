@@ -115,7 +115,7 @@ void CWinApp::SetMainWnd(CFrameWnd* frame)
 QPrinter& CWinApp::GetPrinter()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution); // the device's own dots, not screen pixels
     return *m_printer;
 }
 
