@@ -598,7 +598,8 @@ void CQuamboroView::OnUpdatePasteCircuit(CCmdUI* pCmdUI)
 void CQuamboroView::PasteImageOfSelected(bool mirrored)
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc || doc->m_selectedCircuit == 0 || !CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, false))
+    if (!doc || doc->m_selectedCircuit == 0
+        || !CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, false))
         return;
     m_pasteSymmetric = true;
     m_pasteMirrored = mirrored;

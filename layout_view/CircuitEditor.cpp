@@ -96,8 +96,9 @@ bool CircuitEditor::DeleteCoil(CVumoDoc& doc)
 {
     CDbConnection& connection = doc.m_connection;
     const bool deleted = EditTransaction::Run(connection, [&] {
-        return connection.Execute(QStringLiteral("delete * from TIPI_BATTERIE where IDBATTERIA = %1").arg(doc.m_coilId))
-               && connection.Execute(QStringLiteral("delete * from COORDINATE where IDBATTERIA = %1").arg(doc.m_coilId));
+        const int coil = doc.m_coilId;
+        return connection.Execute(QStringLiteral("delete * from TIPI_BATTERIE where IDBATTERIA = %1").arg(coil))
+               && connection.Execute(QStringLiteral("delete * from COORDINATE where IDBATTERIA = %1").arg(coil));
     });
     if (!deleted)
         return false;

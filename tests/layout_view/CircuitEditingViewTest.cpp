@@ -23,7 +23,7 @@ protected:
         db.exec(QStringLiteral("INSERT INTO [QUAMBORI MULTIPLI - TESTA] (DESCR, IDBATTERIA, NCOLLETTORE, NCIR1, "
                                "NCIR2, NCIR3) VALUES ('set', %1, 3, 2, 2, 2)")
                     .arg(coilId));
-        doc.m_setId = db.scalar(QStringLiteral("SELECT MAX(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI - TESTA]")).toInt();
+        doc.m_setId = db.scalar("SELECT MAX(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI - TESTA]").toInt();
         for (const auto& [gas, x, y] : {std::tuple{1, 1, 1}, {1, 1, 9}, {2, 2, 1}, {2, 3, 1}})
             db.exec(QStringLiteral("INSERT INTO [QUAMBORI MULTIPLI] (IDBATTERIA, IDMULTICIRCTESTA, NCOLLETTORE, X, Y) "
                                    "VALUES (%1, %2, %3, %4, %5)")
@@ -201,7 +201,8 @@ TEST_F(CircuitEditingViewTest, UpdateRulesWhileDrawing)
     for (unsigned id : {ID_REMOVE_CIRCUIT, ID_COPY_CIRCUIT, ID_PASTE_CIRCUIT})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(ID_CLEAR_LAYOUT));
-    for (unsigned id : {ID_CREATE_SYMMETRIC_CIRCUIT, ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL, ID_ADD_CIRCUIT_TO_SELECTION})
+    for (unsigned id :
+         {ID_CREATE_SYMMETRIC_CIRCUIT, ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL, ID_ADD_CIRCUIT_TO_SELECTION})
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
