@@ -3,11 +3,9 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
-#include "data/DatabaseErrors.h"
+#include "data/EditTransaction.h"
 #include "platform/AdoConstants.h"
 #include "platform/CDataExchange.h"
-#include "platform/ComError.h"
-#include "platform/ErrorInfo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -283,35 +281,19 @@ void CDlgBatinfo::OnAddCircuitLayout()
 bool CDlgBatinfo::CopyTwinCircuits(int newCoilId, int twinCoilId)
 {
     CDbConnection& connection = *g_pConnection;
-    // An error object left over from elsewhere must not be shown as ours.
-    ErrorInfo::SetCurrent(nullptr);
-    bool begun = false;
-    try {
-        // Without a transaction of its own the copy could be left unmirrored,
-        // or end a transaction that another action began.
-        if (const HRESULT hr = connection.BeginTrans(); FAILED(hr))
-            throw ErrorInfo::TakeAsComError(hr);
-        begun = true;
+    // Without a transaction of its own the copy could be left unmirrored, or
+    // end a transaction that another action began; a commit that cannot
+    // finish has copied nothing and says so.
+    return EditTransaction::RunOwn(connection, [&] {
         const bool copied = connection.Execute(QString::asprintf(
             "INSERT INTO COORDINATE SELECT %d AS IDBATTERIA, NUMCIRC, X,Y FROM COORDINATE WHERE IDBATTERIA = %d "
             "ORDER BY NUMCIRC, IDCOORDINATA",
             newCoilId, twinCoilId));
         // Each tube index Y of the copy becomes tubes + 1 - Y: the mirrored side.
-        const bool mirrored = copied
+        return copied
             && connection.Execute(QString::asprintf("UPDATE COORDINATE SET y = %d - Y WHERE IDBATTERIA = %d",
                                                     m_nTubes + 1, newCoilId));
-        if (copied && mirrored) {
-            // A commit that cannot finish has copied nothing: say so.
-            if (const HRESULT hr = connection.CommitTrans(); FAILED(hr))
-                throw ErrorInfo::TakeAsComError(hr);
-            return true;
-        }
-    } catch (const ComError& error) {
-        ShowDatabaseErrorBox(error);
-    }
-    if (begun)
-        connection.RollbackTrans();
-    return false;
+    });
 }
 
 void CDlgBatinfo::WriteCoilFields(CDbRecordset& record, int connectionPosition, int secondRowUp) const

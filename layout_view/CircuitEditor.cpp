@@ -1,7 +1,7 @@
 #include "layout_view/CircuitEditor.h"
 
 #include "data/CVumoDoc.h"
-#include "layout_view/EditTransaction.h"
+#include "data/EditTransaction.h"
 #include "platform/AdoRecordset.h"
 #include "platform/ErrorInfo.h"
 

@@ -1,11 +1,11 @@
 #include "layout_view/CircuitPaste.h"
 
 #include "data/CVumoDoc.h"
-#include "layout_view/EditTransaction.h"
+#include "data/EditTransaction.h"
+#include "layout_view/CircuitStore.h"
 #include "layout_view/TubeHitTest.h"
 #include "platform/AdoConstants.h"
 #include "platform/CWaitCursor.h"
-#include "platform/ErrorInfo.h"
 #include "platform/MessageBoxPresenter.h"
 
 #include <algorithm>
@@ -160,17 +160,7 @@ bool CircuitPaste::QueryFindsRow(const QString& sql, bool& found)
 
 void CircuitPaste::WriteCircuit(const std::vector<QPoint>& tubes)
 {
-    CDbRecordset& rows = *m_doc.m_coordinates;
-    const long number = ++m_doc.m_circuitsDrawn;
-    for (const QPoint& tube : tubes) {
-        EditTransaction::Check(rows.AddNew());
-        rows.SetFieldValue(QStringLiteral("X"), Variant(static_cast<long>(tube.x())));
-        rows.SetFieldValue(QStringLiteral("Y"), Variant(static_cast<long>(tube.y())));
-        rows.SetFieldValue(QStringLiteral("NUMCIRC"), Variant(number));
-        rows.SetFieldValue(QStringLiteral("IDBATTERIA"), Variant(static_cast<long>(m_doc.m_coilId)));
-        if (!rows.Update())
-            throw ErrorInfo::TakeAsComError(E_FAIL);
-    }
+    CircuitStore::WriteCircuitRows(*m_doc.m_coordinates, m_doc.m_coilId, ++m_doc.m_circuitsDrawn, tubes);
 }
 
 void CircuitPaste::Reload()

@@ -1,60 +1,23 @@
 #include "layout_view/CircuitStore.h"
 
 #include "data/CVumoDoc.h"
-#include "data/DatabaseErrors.h"
-#include "platform/ComError.h"
+#include "data/EditTransaction.h"
 #include "platform/ErrorInfo.h"
 
 #include <algorithm>
 
-namespace {
-
-// The error to show for a refused step: the one the engine left behind when
-// it left one, the bare code otherwise.
-ComError RefusedStep(HRESULT hr)
+void CircuitStore::WriteCircuitRows(CDbRecordset& rows, int coilId, int number, const std::vector<QPoint>& tubes)
 {
-    HRESULT code = FAILED(hr) ? hr : E_FAIL;
-    const auto info = ErrorInfo::TakeCurrent();
-    if (!info)
-        return ComError(code);
-    if (!info->Records().empty() && FAILED(info->Records().front().hrError))
-        code = info->Records().front().hrError;
-    return ComError(code, info->Description(), info->Source());
-}
-
-void Check(HRESULT hr)
-{
-    if (FAILED(hr))
-        throw RefusedStep(hr);
-}
-
-// Runs `write` inside one transaction on the document's connection; any step
-// that fails rolls the whole of it back. Steps that show their own error box
-// answer false; raised errors are shown here.
-template <class Write>
-bool InOneTransaction(CDbConnection& connection, Write write)
-{
-    bool begun = false;
-    // An error object left over from elsewhere must not be shown as ours.
-    ErrorInfo::SetCurrent(nullptr);
-    try {
-        Check(connection.BeginTrans());
-        begun = true;
-        if (!write()) {
-            connection.RollbackTrans();
-            return false;
-        }
-        Check(connection.CommitTrans());
-        return true;
-    } catch (const ComError& error) {
-        ShowDatabaseErrorBox(error);
-        if (begun)
-            connection.RollbackTrans();
-        return false;
+    for (const QPoint& tube : tubes) {
+        EditTransaction::Check(rows.AddNew());
+        rows.SetFieldValue(QStringLiteral("X"), Variant(static_cast<long>(tube.x())));
+        rows.SetFieldValue(QStringLiteral("Y"), Variant(static_cast<long>(tube.y())));
+        rows.SetFieldValue(QStringLiteral("NUMCIRC"), Variant(static_cast<long>(number)));
+        rows.SetFieldValue(QStringLiteral("IDBATTERIA"), Variant(static_cast<long>(coilId)));
+        if (!rows.Update())
+            throw ErrorInfo::TakeAsComError(E_FAIL);
     }
 }
-
-} // namespace
 
 bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clickedTubes)
 {
@@ -65,19 +28,10 @@ bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clicke
     const int number = doc.m_circuitsDrawn + 1;
     std::vector<QPoint> tubes;
     tubes.reserve(clickedTubes.size());
-    CDbRecordset& rows = *doc.m_coordinates;
-    const bool stored = InOneTransaction(doc.m_connection, [&] {
-        for (const QPoint& clicked : clickedTubes) {
-            const QPoint tube = clicked - QPoint(1, 1);
-            Check(rows.AddNew());
-            rows.SetFieldValue(QStringLiteral("X"), Variant(static_cast<long>(tube.x())));
-            rows.SetFieldValue(QStringLiteral("Y"), Variant(static_cast<long>(tube.y())));
-            rows.SetFieldValue(QStringLiteral("NUMCIRC"), Variant(static_cast<long>(number)));
-            rows.SetFieldValue(QStringLiteral("IDBATTERIA"), Variant(static_cast<long>(doc.m_coilId)));
-            if (!rows.Update())
-                throw RefusedStep(E_FAIL);
-            tubes.push_back(tube);
-        }
+    for (const QPoint& clicked : clickedTubes)
+        tubes.push_back(clicked - QPoint(1, 1));
+    const bool stored = EditTransaction::RunOwn(doc.m_connection, [&] {
+        WriteCircuitRows(*doc.m_coordinates, doc.m_coilId, number, tubes);
         return true;
     });
 
@@ -97,7 +51,7 @@ bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clicke
 bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
 {
     // Tubes of no coil or no set are never written.
-    const bool stored = doc.m_coilId != -1 && doc.m_setId != -1 && InOneTransaction(doc.m_connection, [&] {
+    const bool stored = doc.m_coilId != -1 && doc.m_setId != -1 && EditTransaction::RunOwn(doc.m_connection, [&] {
         for (const infoQuamboriGas& tube : doc.m_setTubeList) {
             if (tube.gasCircuit != gasCircuit)
                 continue;

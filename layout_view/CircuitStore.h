@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <vector>
 
+class CDbRecordset;
 class CVumoDoc;
 
 class CircuitStore {
@@ -21,4 +22,9 @@ public:
     // QUAMBORI MULTIPLI. On failure those tubes leave the list and the gas
     // circuit becomes the one to draw again.
     static bool StoreGasCircuit(CVumoDoc& doc, int gasCircuit);
+
+    // Appends one COORDINATE row a tube (stored form) as circuit `number` of
+    // coil `coilId`; raises the ComError of a row that is refused. For use
+    // inside an EditTransaction, which undoes the rows already added.
+    static void WriteCircuitRows(CDbRecordset& rows, int coilId, int number, const std::vector<QPoint>& tubes);
 };

@@ -1,4 +1,4 @@
-#include "layout_view/EditTransaction.h"
+#include "data/EditTransaction.h"
 
 #include "data/CDbConnection.h"
 #include "data/DatabaseErrors.h"
@@ -18,7 +18,11 @@ bool EditTransaction::Run(CDbConnection& connection, const std::function<bool()>
         return false;
     if (connection.m_pConnection->InTransaction())
         return write();
+    return RunOwn(connection, write);
+}
 
+bool EditTransaction::RunOwn(CDbConnection& connection, const std::function<bool()>& write)
+{
     // An error object left over from elsewhere must not be shown as ours.
     ErrorInfo::SetCurrent(nullptr);
     bool begun = false;
