@@ -102,6 +102,15 @@ bool CMainFrame::OnCmdMsg(unsigned id, int code, CCmdUI* pCmdUI)
             if (CView* pane = m_wndSplitter->GetPane(0, column); pane && pane->OnCmdMsg(id, code, pCmdUI))
                 return true;
     }
+    // F6 and Shift+F6 go round the split view's panes, as any view in a
+    // splitter takes them; the single view has no other pane to go to.
+    if ((id == ID_NEXT_PANE || id == ID_PREV_PANE) && m_wndSplitter && m_wndSplitter->GetActivePane()) {
+        if (code == CN_COMMAND)
+            m_wndSplitter->ActivateNext(id == ID_PREV_PANE);
+        else if (code == CN_UPDATE_COMMAND_UI && pCmdUI)
+            pCmdUI->Enable(true);
+        return true;
+    }
     return CFrameWnd::OnCmdMsg(id, code, pCmdUI);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/View.h"
 
 #include <QApplication>
+#include <algorithm>
 
 CSplitterWnd::CSplitterWnd()
 {
@@ -68,6 +69,31 @@ CView* CSplitterWnd::GetPane(int row, int col) const
     if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
         return nullptr;
     return m_panes[Index(row, col)];
+}
+
+CView* CSplitterWnd::GetActivePane() const
+{
+    const CFrameWnd* frame = CFrameWnd::GetParentFrame(this);
+    CView* active = frame ? frame->GetActiveView() : nullptr;
+    return active && std::find(m_panes.begin(), m_panes.end(), active) != m_panes.end() ? active : nullptr;
+}
+
+void CSplitterWnd::ActivateNext(bool previous)
+{
+    CFrameWnd* frame = CFrameWnd::GetParentFrame(this);
+    const int count = static_cast<int>(m_panes.size());
+    if (!frame || count == 0)
+        return;
+    const auto found = std::find(m_panes.begin(), m_panes.end(), GetActivePane());
+    int index = found == m_panes.end() ? 0 : static_cast<int>(found - m_panes.begin());
+    const int step = previous ? count - 1 : 1;
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + step) % count;
+        if (m_panes[index]) {
+            frame->SetActiveView(m_panes[index]);
+            return;
+        }
+    }
 }
 
 void CSplitterWnd::ApplyInitialSizes()

@@ -35,6 +35,11 @@ public:
 
     // The view of a pane, or null.
     CView* GetPane(int row, int col) const;
+    // The frame's active view when it is one of the panes, else null.
+    CView* GetActivePane() const;
+    // Makes the pane after (or before) the active pane, round the grid, the
+    // frame's active view, as F6 and Shift+F6 do.
+    void ActivateNext(bool previous = false);
     int GetRowCount() const { return m_rows; }
     int GetColumnCount() const { return m_cols; }
 

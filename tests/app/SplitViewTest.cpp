@@ -205,3 +205,27 @@ TEST_F(SplitViewTest, ChoosingASetRepaintsTheLayoutViewBeside)
     EXPECT_EQ(document->m_setId, beta);
     EXPECT_GT(paints.paints, 0);
 }
+
+TEST_F(SplitViewTest, NextAndPreviousPaneGoRoundTheSplitViewOnly)
+{
+    // The single view has no other pane.
+    EXPECT_FALSE(CommandEnabled(ID_NEXT_PANE));
+    EXPECT_FALSE(frame->ExecuteCommand(ID_PREV_PANE));
+    EXPECT_EQ(frame->GetActiveView(), single);
+
+    ToggleMode();
+    ASSERT_EQ(frame->GetActiveView(), panel);
+    for (const auto& [command, reached] : {std::pair{ID_NEXT_PANE, static_cast<CView*>(beside)},
+                                           {ID_NEXT_PANE, panel},
+                                           {ID_PREV_PANE, beside},
+                                           {ID_PREV_PANE, panel}}) {
+        EXPECT_TRUE(CommandEnabled(command));
+        EXPECT_TRUE(frame->ExecuteCommand(command));
+        EXPECT_EQ(frame->GetActiveView(), reached) << command;
+    }
+    // With the layout view beside active, its commands reach it first.
+    ASSERT_TRUE(frame->ExecuteCommand(ID_NEXT_PANE));
+    document->m_multiCircuitMode = false;
+    ASSERT_TRUE(frame->ExecuteCommand(ID_ZOOM_IN));
+    EXPECT_EQ(beside->GetZoomMode(), 1);
+}
