@@ -1,10 +1,10 @@
 #include "data/CVumoDoc.h"
 
 #include "data/DatabaseErrors.h"
+#include "data/EditTransaction.h"
 #include "platform/AdoConstants.h"
 #include "platform/AdoConnection.h"
 #include "platform/ComError.h"
-#include "platform/ErrorInfo.h"
 #include "res/Resource.h"
 
 CDbConnection* g_pConnection = nullptr;
@@ -152,29 +152,21 @@ bool CVumoDoc::IsTubeFree(int x, int y)
 void CVumoDoc::DeleteMultiCircuitSet()
 {
     m_setTubeList.clear();
-    // Without a transaction of its own (another one still open, the database
-    // locked by another program) the two deletes could part: none is run.
-    ErrorInfo::SetCurrent(nullptr);
-    if (const HRESULT begun = m_connection.BeginTrans(); FAILED(begun)) {
-        // A closed connection was reported when it failed to open.
-        if (m_connection.m_pConnection->GetState() == adStateOpen)
-            ShowDatabaseErrorBox(ErrorInfo::TakeAsComError(begun));
+    // A closed connection was reported when it failed to open.
+    if (m_connection.m_pConnection->GetState() != adStateOpen)
         return;
-    }
-    const bool deleted =
-        m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 and "
-                                            "IDMULTICIRCTESTA = %2")
-                                 .arg(m_coilId)
-                                 .arg(m_setId))
-        && m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI - TESTA] WHERE IDBATTERIA = %1 and "
-                                               "IDMULTICIRCTESTA = %2")
-                                    .arg(m_coilId)
-                                    .arg(m_setId));
-    // Head and tubes go together or not at all.
-    if (deleted)
-        m_connection.CommitTrans();
-    else
-        m_connection.RollbackTrans();
+    // Head and tubes go together or not at all, in a transaction of their own:
+    // inside another one still open the two deletes could part.
+    EditTransaction::RunOwn(m_connection, [this] {
+        return m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 and "
+                                                   "IDMULTICIRCTESTA = %2")
+                                        .arg(m_coilId)
+                                        .arg(m_setId))
+            && m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI - TESTA] WHERE IDBATTERIA = %1 "
+                                                   "and IDMULTICIRCTESTA = %2")
+                                        .arg(m_coilId)
+                                        .arg(m_setId));
+    });
 }
 
 void CVumoDoc::ClearCircuits()
