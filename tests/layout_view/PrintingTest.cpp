@@ -7,6 +7,7 @@
 
 #include "layout_view/CDlgAntStampa.h"
 #include "layout_view/CQuamboroView.h"
+#include "layout_view/CZoomView.h"
 
 #include "data/CVumoDoc.h"
 #include "layout_view/LayoutGeometry.h"
@@ -304,6 +305,43 @@ TEST_F(PrintingTest, PreviewFitsTheZoomShowsOnePageAndEndsAtTheStandardZoom)
     view.ExecuteCommand(ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(view.GetZoomScale(), 1.0f);
     EXPECT_EQ(view.GetTotalDeviceSize(), LayoutGeometry::StandardExtents(4, 12, kInLine));
+}
+
+// The zoom view's own printing branch, without the layout view's hooks: the
+// whole printable area, the aspect ratio kept, and the room that the fit
+// removed as the origin, whatever the zoom and the scroll position on
+// screen.
+TEST(ZoomViewPrinting, TheBaseOriginIsTheRoomTheAspectFitRemoved)
+{
+    struct Case {
+        QSize logical, extent;
+        QPoint origin;
+    };
+    const Case cases[] = {
+        {{1000, 500}, {800, 400}, {0, 400}}, // wider than the page
+        {{500, 1000}, {400, 800}, {400, 0}}, // taller than the page
+        {{300, 300}, {800, 800}, {0, 0}},    // the page's own ratio
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.logical.width() << "x" << c.logical.height());
+        CZoomView view;
+        view.resize(200, 200);
+        view.show();
+        view.SetZoomExtents(c.logical.width(), c.logical.height());
+        view.ZoomInAt(QPoint(c.logical.width(), c.logical.height()), 4.0f);
+        ASSERT_NE(view.GetScrollPosition(), QPoint(0, 0));
+
+        QImage page(800, 800, QImage::Format_RGB32);
+        QPainter painter(&page);
+        CDC dc(&painter, true);
+        CPrintInfo info;
+        view.OnPrepareDC(&dc, &info);
+        EXPECT_EQ(dc.GetMapMode(), MM_ANISOTROPIC);
+        EXPECT_EQ(dc.GetWindowExt(), c.logical);
+        EXPECT_EQ(dc.GetWindowOrg(), QPoint(0, 0));
+        EXPECT_EQ(dc.GetViewportExt(), c.extent);
+        EXPECT_EQ(dc.GetViewportOrg(), c.origin);
+    }
 }
 
 } // namespace

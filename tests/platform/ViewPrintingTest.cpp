@@ -14,6 +14,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,19 @@ TEST_F(ViewPrintingTest, DirectPrintRunsTheStepsForOnePageOnTheApplicationsPrint
     EXPECT_GT(view.page.width(), view.page.height()); // the printer's orientation decides
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ViewPrintingTest, OnePageIsPrintedWhateverPageRangeThePrinterHolds)
+{
+    app.GetPrinter().setPrintRange(QPrinter::PageRange);
+    app.GetPrinter().setFromTo(2, 3);
+    view.OnFilePrintDirect();
+    EXPECT_EQ(view.steps, kOnePage);
+    EXPECT_EQ(view.draws, 1);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\n")));
 }
 
 TEST_F(ViewPrintingTest, APrintThatGivesUpInItsPreparationEndsThere)
