@@ -7,6 +7,7 @@
 #include "data/CVumoDoc.h"
 #include "layout_view/LayoutGeometry.h"
 #include "res/Resource.h"
+#include "ShownLayoutViewTest.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDatabase.h"
 
@@ -65,18 +66,9 @@ bool Solid(const QImage& image, int y, int fromX, int toX, const QColor& colour)
     return true;
 }
 
-class LayoutViewTest : public testing::Test {
+class LayoutViewTest : public ShownLayoutViewTest {
 protected:
-    void SetUp() override
-    {
-        db.enter();
-        ASSERT_TRUE(doc.OnNewDocument());
-        doc.AddView(&view);
-        view.setFrameShape(QFrame::NoFrame);
-        view.resize(700, 500);
-        view.show();
-        view.OnInitialUpdate();
-    }
+    LayoutViewTest() : ShownLayoutViewTest({700, 500}) {}
 
     // Opens a coil with circuits given as (circuit, x, y) rows in order.
     void Open(const Coil& coil, std::initializer_list<std::tuple<int, int, int>> tubes = {})
@@ -104,11 +96,6 @@ protected:
     {
         return LayoutGeometry(doc.m_rowCount, doc.m_tubeCount, doc.m_staggered, doc.m_staggerSide).LinePoint(x, y);
     }
-
-    ScratchDatabase db;
-    MessageBoxRecorder boxes;
-    CVumoDoc doc;
-    CQuamboroView view;
 };
 }
 

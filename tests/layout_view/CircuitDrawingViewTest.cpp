@@ -9,6 +9,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDatabase.h"
 #include "ScratchCoil.h"
+#include "ShownLayoutViewTest.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -16,17 +17,13 @@
 
 namespace {
 
-class CircuitDrawingViewTest : public testing::Test {
+class CircuitDrawingViewTest : public ShownLayoutViewTest {
 protected:
+    CircuitDrawingViewTest() : ShownLayoutViewTest({500, 400}) {}
+
     void SetUp() override
     {
-        db.enter();
-        ASSERT_TRUE(doc.OnNewDocument());
-        doc.AddView(&view);
-        view.setFrameShape(QFrame::NoFrame);
-        view.resize(500, 400);
-        view.show();
-        view.OnInitialUpdate();
+        ShownLayoutViewTest::SetUp();
 
         // A staggered coil of 3 rows and 10 tubes, even rows half a pitch
         // down; 4 circuits of 8 tubes.
@@ -71,10 +68,6 @@ protected:
                              .arg(coil));
     }
 
-    ScratchDatabase db;
-    MessageBoxRecorder boxes;
-    CVumoDoc doc;
-    CQuamboroView view;
     int coil = 0;
 };
 
