@@ -6,7 +6,7 @@
 #include "dialogs/BrowseFolderBitmap.h"
 #include "dialogs/CDlgConfig.h"
 #include "layout_view/CircuitContextMenus.h"
-#include "platform/ModuleResources.h"
+#include "platform/framework/ModuleResources.h"
 #include "res/Resource.h"
 
 namespace {

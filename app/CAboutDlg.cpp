@@ -1,6 +1,6 @@
 #include "app/CAboutDlg.h"
 
-#include "platform/ModuleResources.h"
+#include "platform/framework/ModuleResources.h"
 #include "res/Resource.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The About box (dialog 100).
 
-#include "platform/CDialog.h"
+#include "platform/framework/CDialog.h"
 
 class CAboutDlg : public CDialog {
     Q_OBJECT

@@ -3,11 +3,11 @@
 #include "data/CVumoDoc.h"
 #include "dialogs/CQuamboriGasView.h"
 #include "layout_view/CQuamboroView.h"
-#include "platform/CCreateContext.h"
-#include "platform/CSplitterWnd.h"
-#include "platform/CStatusBar.h"
-#include "platform/CToolBar.h"
-#include "platform/View.h"
+#include "platform/framework/CCreateContext.h"
+#include "platform/framework/CSplitterWnd.h"
+#include "platform/framework/CStatusBar.h"
+#include "platform/framework/CToolBar.h"
+#include "platform/framework/View.h"
 #include "res/Resource.h"
 
 namespace {

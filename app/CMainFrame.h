@@ -3,7 +3,7 @@
 // and circuits in three status panes, the open coil's description in the
 // title, and the layout view as its client.
 
-#include "platform/CFrameWnd.h"
+#include "platform/framework/CFrameWnd.h"
 
 class CSplitterWnd;
 class CStatusBar;

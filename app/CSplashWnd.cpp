@@ -1,9 +1,9 @@
 #include "app/CSplashWnd.h"
 
 #include "app/ApplicationResources.h"
-#include "platform/CFrameWnd.h"
-#include "platform/CWinApp.h"
-#include "platform/ModuleResources.h"
+#include "platform/framework/CFrameWnd.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/framework/ModuleResources.h"
 
 #include <QGuiApplication>
 #include <QPainter>

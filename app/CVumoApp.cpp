@@ -7,7 +7,7 @@
 #include "data/CVumoDoc.h"
 #include "dialogs/CDlgConfig.h"
 #include "layout_view/CQuamboroView.h"
-#include "platform/CSingleDocTemplate.h"
+#include "platform/framework/CSingleDocTemplate.h"
 #include "res/Resource.h"
 
 CVumoApp theApp;

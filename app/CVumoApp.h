@@ -2,7 +2,7 @@
 // The application: start-up (settings, splash window, database folder
 // default, the document template and File New), exit, and the About box.
 
-#include "platform/CWinApp.h"
+#include "platform/framework/CWinApp.h"
 
 class CVumoApp : public CWinApp {
 public:

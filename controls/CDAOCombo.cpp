@@ -3,10 +3,10 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/DatabaseErrors.h"
-#include "platform/AdoConstants.h"
-#include "platform/AdoRecordset.h"
-#include "platform/ComError.h"
-#include "platform/SystemColors.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/ComError.h"
+#include "platform/framework/SystemColors.h"
 
 #include <QDateTime>
 #include <QLocale>

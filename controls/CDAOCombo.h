@@ -5,7 +5,7 @@
 // items itself. Owners select and read items by key.
 
 #include "controls/CFlatComboBox.h"
-#include "platform/Variant.h"
+#include "platform/database/Variant.h"
 
 #include <QString>
 #include <memory>

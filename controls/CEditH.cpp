@@ -1,6 +1,6 @@
 #include "controls/CEditH.h"
 
-#include "platform/SystemColors.h"
+#include "platform/framework/SystemColors.h"
 
 #include <QEvent>
 #include <QPainter>

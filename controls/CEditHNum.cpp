@@ -1,6 +1,6 @@
 #include "controls/CEditHNum.h"
 
-#include "platform/CharMessage.h"
+#include "platform/framework/CharMessage.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "controls/CFlatComboBox.h"
 
 #include "controls/CMyEdit.h"
-#include "platform/SystemColors.h"
+#include "platform/framework/SystemColors.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // pressed while the button goes down on it. Its edit part is a CMyEdit that
 // can drop typed characters.
 
-#include "platform/CComboBox.h"
+#include "platform/framework/CComboBox.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #include "controls/CMyEdit.h"
 
-#include "platform/CharMessage.h"
+#include "platform/framework/CharMessage.h"
 
 #include <QKeyEvent>
 

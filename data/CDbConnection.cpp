@@ -1,7 +1,7 @@
 #include "data/CDbConnection.h"
 
 #include "data/DatabaseErrors.h"
-#include "platform/AdoConnection.h"
+#include "platform/database/AdoConnection.h"
 
 namespace {
 const QString kJetProvider = QStringLiteral("Microsoft.JET.OLEDB.4.0");

@@ -3,7 +3,7 @@
 // the dialogs: action SQL and transactions. A failure shows the database
 // error box and answers false; the connection stays usable for later calls.
 
-#include "platform/HResult.h"
+#include "platform/database/HResult.h"
 
 #include <QString>
 #include <memory>

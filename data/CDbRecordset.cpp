@@ -2,9 +2,9 @@
 
 #include "data/CDbConnection.h"
 #include "data/DatabaseErrors.h"
-#include "platform/AdoConnection.h"
-#include "platform/AdoRecordset.h"
-#include "platform/ErrorInfo.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/ErrorInfo.h"
 
 #include <utility>
 

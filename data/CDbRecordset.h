@@ -4,8 +4,8 @@
 // field values as Variants. Built on a connection that is not open, it shows
 // the database error box once and its later operations fail quietly.
 
-#include "platform/HResult.h"
-#include "platform/Variant.h"
+#include "platform/database/HResult.h"
+#include "platform/database/Variant.h"
 
 #include <QString>
 #include <memory>

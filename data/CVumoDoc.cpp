@@ -2,9 +2,9 @@
 
 #include "data/DatabaseErrors.h"
 #include "data/EditTransaction.h"
-#include "platform/AdoConstants.h"
-#include "platform/AdoConnection.h"
-#include "platform/ComError.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/ComError.h"
 #include "res/Resource.h"
 
 CDbConnection* g_pConnection = nullptr;

@@ -7,7 +7,7 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/infoQuamboriGas.h"
-#include "platform/Document.h"
+#include "platform/framework/Document.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "data/DatabaseErrors.h"
 
-#include "platform/ErrorInfo.h"
-#include "platform/MessageBoxPresenter.h"
-#include "platform/SystemMessages.h"
+#include "platform/database/ErrorInfo.h"
+#include "platform/framework/MessageBoxPresenter.h"
+#include "platform/database/SystemMessages.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // for a raised ComError, and the display of the error records the engine
 // left behind for a failure code.
 
-#include "platform/ComError.h"
-#include "platform/HResult.h"
+#include "platform/database/ComError.h"
+#include "platform/database/HResult.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "data/CDbConnection.h"
 #include "data/DatabaseErrors.h"
-#include "platform/AdoConnection.h"
-#include "platform/ErrorInfo.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/ErrorInfo.h"
 
 void EditTransaction::Check(HRESULT hr)
 {

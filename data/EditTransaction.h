@@ -4,7 +4,7 @@
 // A failure is shown in the database error box (a step that shows its own
 // box, such as CDbConnection::Execute, answers false instead).
 
-#include "platform/HResult.h"
+#include "platform/database/HResult.h"
 
 #include <functional>
 

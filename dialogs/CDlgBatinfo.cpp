@@ -4,8 +4,8 @@
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
 #include "data/EditTransaction.h"
-#include "platform/AdoConstants.h"
-#include "platform/CDataExchange.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/framework/CDataExchange.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "dialogs/CDlgConfig.h"
 
 #include "dialogs/CChooseDirDlg.h"
-#include "platform/CDataExchange.h"
-#include "platform/CWinApp.h"
-#include "platform/ModuleResources.h"
+#include "platform/framework/CDataExchange.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/framework/ModuleResources.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // database file, and stores it on OK. Cancel stores nothing. The folder is
 // only stored: the database itself is opened through the data-link file.
 
-#include "platform/CDialog.h"
+#include "platform/framework/CDialog.h"
 
 #include <QPixmap>
 #include <QString>

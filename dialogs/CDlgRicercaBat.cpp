@@ -3,9 +3,9 @@
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
 #include "dialogs/CDlgBatinfo.h"
-#include "platform/AdoConstants.h"
-#include "platform/AdoRecordset.h"
-#include "platform/CDataExchange.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/framework/CDataExchange.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // click) makes the chosen row the document's open coil.
 
 #include "dialogs/CGXOfferWnd.h"
-#include "platform/CDialog.h"
+#include "platform/framework/CDialog.h"
 
 #include <QLineEdit>
 #include <memory>

@@ -3,7 +3,7 @@
 // only, with the program's headers and widths, four columns hidden, and the
 // coded columns shown as words.
 
-#include "platform/CGXAdoRecordWnd.h"
+#include "platform/framework/CGXAdoRecordWnd.h"
 
 class CGXOfferWnd : public CGXAdoRecordWnd {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "dialogs/CNuovoCircGasDlg.h"
 
 #include "data/CVumoDoc.h"
-#include "platform/CDataExchange.h"
+#include "platform/framework/CDataExchange.h"
 #include "res/Resource.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // each of the three, and a description. OK stores them as a new set head of
 // the open coil and tells every view that a set was added.
 
-#include "platform/CDialog.h"
+#include "platform/framework/CDialog.h"
 
 #include <QString>
 

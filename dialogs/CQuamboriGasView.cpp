@@ -1,12 +1,12 @@
 #include "dialogs/CQuamboriGasView.h"
 
 #include "data/CDbRecordset.h"
-#include "platform/AdoConnection.h"
+#include "platform/database/AdoConnection.h"
 #include "data/CVumoDoc.h"
 #include "dialogs/CNuovoCircGasDlg.h"
-#include "platform/AdoConstants.h"
-#include "platform/CDataExchange.h"
-#include "platform/MessageBoxPresenter.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/framework/CDataExchange.h"
+#include "platform/framework/MessageBoxPresenter.h"
 #include "res/Resource.h"
 
 #include <QLineEdit>

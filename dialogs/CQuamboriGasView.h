@@ -6,7 +6,7 @@
 // its numbers are the document's.
 
 #include "controls/CDAOCombo.h"
-#include "platform/CFormView.h"
+#include "platform/framework/CFormView.h"
 
 class CVumoDoc;
 

@@ -2,7 +2,7 @@
 
 #include "data/CVumoDoc.h"
 #include "layout_view/PrintProfile.h"
-#include "platform/CDataExchange.h"
+#include "platform/framework/CDataExchange.h"
 
 #include <initializer_list>
 

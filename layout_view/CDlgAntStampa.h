@@ -7,7 +7,7 @@
 
 #include "controls/CDAOCombo.h"
 #include "controls/CEditH.h"
-#include "platform/CDialog.h"
+#include "platform/framework/CDialog.h"
 
 #include <QLineEdit>
 

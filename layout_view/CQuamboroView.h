@@ -8,9 +8,9 @@
 
 #include "layout_view/CZoomView.h"
 #include "layout_view/CircuitDrawingTool.h"
-#include "platform/CBrush.h"
-#include "platform/CFont.h"
-#include "platform/CPen.h"
+#include "platform/drawing/CBrush.h"
+#include "platform/drawing/CFont.h"
+#include "platform/drawing/CPen.h"
 
 #include <QPoint>
 #include <vector>

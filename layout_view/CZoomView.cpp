@@ -1,7 +1,7 @@
 #include "layout_view/CZoomView.h"
 
 #include "layout_view/ZoomScale.h"
-#include "platform/ZoomCursor.h"
+#include "platform/drawing/ZoomCursor.h"
 
 #include <algorithm>
 #include <cstdlib>

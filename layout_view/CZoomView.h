@@ -8,8 +8,8 @@
 // rectangle, or click), mode 2 zooms out (click). The right button cancels a
 // drag, or leaves zoom mode.
 
-#include "platform/CScrollView.h"
-#include "platform/RubberBandOverlay.h"
+#include "platform/framework/CScrollView.h"
+#include "platform/drawing/RubberBandOverlay.h"
 
 #include <QCursor>
 #include <QRect>

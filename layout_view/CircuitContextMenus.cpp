@@ -1,6 +1,6 @@
 #include "layout_view/CircuitContextMenus.h"
 
-#include "platform/ModuleResources.h"
+#include "platform/framework/ModuleResources.h"
 #include "res/Resource.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "data/CVumoDoc.h"
 #include "data/EditTransaction.h"
-#include "platform/AdoRecordset.h"
-#include "platform/ErrorInfo.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/ErrorInfo.h"
 
 #include <algorithm>
 

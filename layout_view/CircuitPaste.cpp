@@ -4,9 +4,9 @@
 #include "data/EditTransaction.h"
 #include "layout_view/CircuitStore.h"
 #include "layout_view/TubeHitTest.h"
-#include "platform/AdoConstants.h"
-#include "platform/CWaitCursor.h"
-#include "platform/MessageBoxPresenter.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/framework/CWaitCursor.h"
+#include "platform/framework/MessageBoxPresenter.h"
 
 #include <algorithm>
 

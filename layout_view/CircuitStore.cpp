@@ -2,7 +2,7 @@
 
 #include "data/CVumoDoc.h"
 #include "data/EditTransaction.h"
-#include "platform/ErrorInfo.h"
+#include "platform/database/ErrorInfo.h"
 
 #include <algorithm>
 

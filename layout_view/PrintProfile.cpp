@@ -1,6 +1,6 @@
 #include "layout_view/PrintProfile.h"
 
-#include "platform/CWinApp.h"
+#include "platform/framework/CWinApp.h"
 
 namespace {
 const QString kSection = QStringLiteral("Opzioni");

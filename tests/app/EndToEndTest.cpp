@@ -14,7 +14,7 @@
 #include "dialogs/CDlgRicercaBat.h"
 #include "layout_view/CQuamboroView.h"
 #include "layout_view/LayoutGeometry.h"
-#include "platform/CStatusBar.h"
+#include "platform/framework/CStatusBar.h"
 #include "res/Resource.h"
 
 #include <QAction>

@@ -6,9 +6,9 @@
 #include "app/ApplicationResources.h"
 #include "data/CVumoDoc.h"
 #include "layout_view/CQuamboroView.h"
-#include "platform/CSingleDocTemplate.h"
-#include "platform/CStatusBar.h"
-#include "platform/CToolBar.h"
+#include "platform/framework/CSingleDocTemplate.h"
+#include "platform/framework/CStatusBar.h"
+#include "platform/framework/CToolBar.h"
 #include "res/Resource.h"
 
 #include <QAction>

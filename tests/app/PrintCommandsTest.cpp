@@ -4,7 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "layout_view/CDlgAntStampa.h"
-#include "platform/CToolBar.h"
+#include "platform/framework/CToolBar.h"
 #include "res/Resource.h"
 #include "support/WhenModal.h"
 

@@ -10,8 +10,8 @@
 #include "data/CVumoDoc.h"
 #include "dialogs/CQuamboriGasView.h"
 #include "layout_view/CQuamboroView.h"
-#include "platform/CSingleDocTemplate.h"
-#include "platform/CSplitterWnd.h"
+#include "platform/framework/CSingleDocTemplate.h"
+#include "platform/framework/CSplitterWnd.h"
 #include "res/Resource.h"
 
 #include <QApplication>

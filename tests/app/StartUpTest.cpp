@@ -8,8 +8,8 @@
 #include "app/CSplashWnd.h"
 #include "data/CVumoDoc.h"
 #include "layout_view/CQuamboroView.h"
-#include "platform/CSingleDocTemplate.h"
-#include "platform/CStatusBar.h"
+#include "platform/framework/CSingleDocTemplate.h"
+#include "platform/framework/CStatusBar.h"
 #include "res/Resource.h"
 
 #include <QElapsedTimer>

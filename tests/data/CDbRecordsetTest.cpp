@@ -1,7 +1,7 @@
 #include "CoilDatabase.h"
 #include "data/CDbRecordset.h"
-#include "platform/AdoRecordset.h"
-#include "platform/ComError.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/ComError.h"
 
 #include <QDate>
 

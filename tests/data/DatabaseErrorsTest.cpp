@@ -1,5 +1,5 @@
 #include "data/DatabaseErrors.h"
-#include "platform/ErrorInfo.h"
+#include "platform/database/ErrorInfo.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // engine's dialect cannot take fails here before a user meets it.
 #include "CoilDatabase.h"
 #include "data/CDbRecordset.h"
-#include "platform/AdoRecordset.h"
+#include "platform/database/AdoRecordset.h"
 
 #include <string>
 

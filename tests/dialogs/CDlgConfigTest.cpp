@@ -4,8 +4,8 @@
 
 #include "dialogs/BrowseFolderBitmap.h"
 #include "dialogs/CDlgConfig.h"
-#include "platform/CWinApp.h"
-#include "platform/ModuleResources.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/framework/ModuleResources.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "layout_view/CDlgAntStampa.h"
 
 #include "data/CVumoDoc.h"
-#include "platform/CWinApp.h"
+#include "platform/framework/CWinApp.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <QLabel>

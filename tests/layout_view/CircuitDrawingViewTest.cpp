@@ -4,7 +4,7 @@
 #include "data/CVumoDoc.h"
 #include "layout_view/CQuamboroView.h"
 #include "layout_view/LayoutGeometry.h"
-#include "platform/CmdUI.h"
+#include "platform/framework/CmdUI.h"
 #include "res/Resource.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDatabase.h"

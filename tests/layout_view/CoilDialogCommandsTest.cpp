@@ -1,7 +1,7 @@
 #include "dialogs/CDlgBatinfo.h"
 #include "dialogs/CDlgRicercaBat.h"
 #include "layout_view/CQuamboroView.h"
-#include "platform/CmdUI.h"
+#include "platform/framework/CmdUI.h"
 #include "res/Resource.h"
 
 #include "dialogs/CoilDocumentFixture.h"

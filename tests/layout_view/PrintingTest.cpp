@@ -12,7 +12,7 @@
 #include "data/CVumoDoc.h"
 #include "layout_view/LayoutGeometry.h"
 #include "layout_view/ScratchCoil.h"
-#include "platform/CPrintInfo.h"
+#include "platform/framework/CPrintInfo.h"
 #include "res/Resource.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/PrintingApplication.h"

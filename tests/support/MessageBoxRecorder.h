@@ -2,7 +2,7 @@
 // Records every message box the code under test shows and answers it as a
 // user would. Installed for the recorder's lifetime.
 
-#include "platform/MessageBoxPresenter.h"
+#include "platform/framework/MessageBoxPresenter.h"
 
 #include <deque>
 #include <vector>

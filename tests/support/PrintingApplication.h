@@ -3,7 +3,7 @@
 // of the test's own, and its printer writing whole A4 pages at 72 dpi to a
 // PDF file in a folder of the test's own.
 
-#include "platform/CWinApp.h"
+#include "platform/framework/CWinApp.h"
 
 #include <QPageSize>
 #include <QPrinter>

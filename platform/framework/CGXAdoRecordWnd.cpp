@@ -1,0 +1,167 @@
+#include "platform/framework/CGXAdoRecordWnd.h"
+
+#include "platform/database/AdoRecordset.h"
+#include "platform/framework/CGXRecordModel.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+CGXAdoRecordWnd::CGXAdoRecordWnd(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new CGXRecordModel(this))
+{
+    m_model->SetCellText([this](int row, int col) { return GetValueRowCol(row, col); });
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Fixed row heights keep large results cheap to lay out.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    // A tall header row shows long headers on two lines; cells keep one line.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    setWordWrap(false);
+}
+
+CGXAdoRecordWnd::~CGXAdoRecordWnd() = default;
+
+void CGXAdoRecordWnd::Initialize() { OnInitialUpdate(); }
+
+void CGXAdoRecordWnd::OnInitialUpdate() {}
+
+void CGXAdoRecordWnd::SetColCount(int count) { m_model->SetColumnCount(count); }
+
+int CGXAdoRecordWnd::GetColCount() const { return m_model->ColumnCount(); }
+
+int CGXAdoRecordWnd::GetRowCount() const { return m_model->RecordCount(); }
+
+void CGXAdoRecordWnd::HideCols(int first, int last, bool hide)
+{
+    for (int col = first; col <= last; ++col)
+        setColumnHidden(col - 1, hide);
+}
+
+bool CGXAdoRecordWnd::IsColHidden(int col) const { return isColumnHidden(col - 1); }
+
+void CGXAdoRecordWnd::SetHeaderText(int col, const QString& text) { m_model->SetHeader(col, text); }
+
+QString CGXAdoRecordWnd::GetHeaderText(int col) const { return m_model->Header(col); }
+
+void CGXAdoRecordWnd::SetColWidth(int first, int last, int pixels)
+{
+    for (int col = first; col <= last; ++col)
+        setColumnWidth(col - 1, pixels);
+}
+
+int CGXAdoRecordWnd::GetColWidth(int col) const { return columnWidth(col - 1); }
+
+void CGXAdoRecordWnd::SetHeaderHeight(int pixels) { horizontalHeader()->setFixedHeight(pixels); }
+
+int CGXAdoRecordWnd::GetHeaderHeight() const { return horizontalHeader()->height(); }
+
+void CGXAdoRecordWnd::SelectRow(int row)
+{
+    clearSelection();
+    if (row < 1 || row > GetRowCount())
+        return;
+    int col = 1;
+    while (col < GetColCount() && IsColHidden(col))
+        ++col;
+    SetCurrentCell(row, col);
+    selectRow(row - 1);
+}
+
+bool CGXAdoRecordWnd::GetCurrentCell(int& row, int& col) const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    row = current.row() + 1;
+    col = current.column() + 1;
+    return true;
+}
+
+void CGXAdoRecordWnd::SetCurrentCell(int row, int col)
+{
+    setCurrentIndex(m_model->index(row - 1, col - 1));
+}
+
+QString CGXAdoRecordWnd::GetValueRowCol(int row, int col) const
+{
+    if (row < 1 || row > GetRowCount())
+        return {};
+    QString text = GetRecordText(row, col);
+    FormatCellValue(row, col, text);
+    return text;
+}
+
+const Variant& CGXAdoRecordWnd::GetRecordValue(int row, int col) const { return m_model->Value(row, col); }
+
+QString CGXAdoRecordWnd::GetRecordText(int row, int col) const { return ValueText(GetRecordValue(row, col)); }
+
+QString CGXAdoRecordWnd::ValueText(const Variant& value)
+{
+    switch (value.vt) {
+    case VT_I2:
+        return QString::number(value.iVal);
+    case VT_I4:
+        return QString::number(value.lVal);
+    case VT_I8:
+        return QString::number(value.llVal);
+    case VT_R4:
+        return QString::number(static_cast<double>(value.fltVal), 'g', 7);
+    case VT_R8:
+        return QString::number(value.dblVal, 'g', 15);
+    case VT_BOOL:
+        return value.boolVal ? QStringLiteral("1") : QStringLiteral("0");
+    case VT_BSTR:
+        return value.bstrVal;
+    case VT_DATE: {
+        const QDateTime when = value.ToDateTime();
+        return when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate) : when.toString(Qt::ISODate);
+    }
+    default:
+        return {}; // NULL and empty show nothing
+    }
+}
+
+void CGXAdoRecordWnd::Rebuild(const AdoRecordset& records)
+{
+    m_model->Load(records);
+    for (int col = 1; col <= GetColCount(); ++col) {
+        QString text = m_model->FieldName(col);
+        int width = 10;
+        GetColumnHeader(col, text, width);
+        m_model->SetHeader(col, text);
+        SetColWidth(col, col, CharacterWidthToPixels(width));
+    }
+}
+
+void CGXAdoRecordWnd::GetColumnHeader(int col, QString& text, int& widthInCharacters)
+{
+    text = m_model->FieldName(col);
+    widthInCharacters = qMax(10, static_cast<int>(text.size()));
+}
+
+void CGXAdoRecordWnd::FormatCellValue(int, int, QString&) const {}
+
+void CGXAdoRecordWnd::OnCellDblClk(int, int) {}
+
+int CGXAdoRecordWnd::CharacterWidthToPixels(int characters) const
+{
+    // Room for the characters plus the cell's margins.
+    return characters * fontMetrics().averageCharWidth() + 8;
+}
+
+int CGXAdoRecordWnd::LogicalPixelsX() const { return logicalDpiX(); }
+
+void CGXAdoRecordWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (cell.isValid())
+        OnCellDblClk(cell.row() + 1, cell.column() + 1);
+}
