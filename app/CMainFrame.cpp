@@ -10,6 +10,8 @@
 #include "platform/framework/View.h"
 #include "res/Resource.h"
 
+#include <algorithm>
+
 namespace {
 
 const unsigned kIndicators[] = {
@@ -87,6 +89,10 @@ bool CMainFrame::OnCreateClient(CCreateContext* context)
         m_wndSplitter = nullptr;
         return false;
     }
+    // The panel's pane shows the whole width of the panel, whatever the
+    // dialog font's size: it never scrolls sideways.
+    if (const auto* panel = dynamic_cast<const CFormView*>(m_wndSplitter->GetPane(0, 0)))
+        m_wndSplitter->SetColumnInfo(0, std::max(kPanelWidth, panel->WholeFormWidth()));
     // Hidden as well as without a size, so that no key finds its controls.
     m_wndSplitter->hide();
     return created;

@@ -1,5 +1,7 @@
 #include "dialogs/CGXOfferWnd.h"
 
+#include "platform/framework/DialogUnits.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -51,7 +53,7 @@ void CGXOfferWnd::OnInitialUpdate()
         SetHeaderText(col, QString::fromUtf8(initial[col - 2]));
     // Long headers wrap onto two lines: the header row is tall enough for
     // them from the start, not only once a search has found rows.
-    SetHeaderHeight(ScaledPixels(40));
+    SetHeaderHeight(DialogUnits(font()).ScaleTemplatePixelsY(40));
     clearSelection();
     SelectRow(1);
 }
@@ -101,13 +103,11 @@ void CGXOfferWnd::OnCellDblClk(int, int)
     }
 }
 
-int CGXOfferWnd::ScaledPixels(int pixels) const
-{
-    return static_cast<int>(pixels * (LogicalPixelsX() / 96.0));
-}
-
 void CGXOfferWnd::ApplyResultWidths()
 {
-    SetColWidth(3, kColumnCount, ScaledPixels(60));
-    SetHeaderHeight(ScaledPixels(40));
+    // The pixel sizes were chosen beside the dialog's template: they grow and
+    // shrink with the dialog font's base units, as the dialog itself does.
+    const DialogUnits units(font());
+    SetColWidth(3, kColumnCount, units.ScaleTemplatePixelsX(60));
+    SetHeaderHeight(units.ScaleTemplatePixelsY(40));
 }

@@ -13,7 +13,7 @@ public:
     explicit CGXOfferWnd(QWidget* parent = nullptr);
 
     // Sets every column from 3 on to 60 pixels and the header row to 40,
-    // scaled by the display's pixels per inch.
+    // scaled by the dialog font's base units as the dialog's template is.
     void ApplyResultWidths();
 
     // The display text of a coded column for its value text.
@@ -25,8 +25,4 @@ protected:
     void FormatCellValue(int row, int col, QString& text) const override;
     // Passes the double click on to the dialog as a double click of its own.
     void OnCellDblClk(int row, int col) override;
-
-private:
-    // Pixels at 96 pixels per inch, scaled to the display's, truncated.
-    int ScaledPixels(int pixels) const;
 };

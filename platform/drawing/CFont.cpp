@@ -20,9 +20,10 @@ bool CFont::CreatePointFont(int pointSizeTenths, const QString& faceName, const 
     if (pointSizeTenths <= 0)
         return false;
     const int dpiY = dc ? dc->GetDeviceCaps(LOGPIXELSY) : ScreenDpiY();
-    // Tenths of a point to pixels, then pixels to logical units through the
-    // context's mapping.
-    const int pixels = int(qint64(dpiY) * pointSizeTenths / 720);
+    // Tenths of a point to pixels, rounded to the nearest pixel as the
+    // framework's MulDiv does (8 points at 96 dpi are 11 pixels), then pixels
+    // to logical units through the context's mapping.
+    const int pixels = int((qint64(dpiY) * pointSizeTenths + 360) / 720);
     int logical = pixels;
     if (dc) {
         QPoint points[2] = {QPoint(0, 0), QPoint(0, pixels)};

@@ -1,6 +1,23 @@
 #include "platform/framework/CComboBox.h"
 
+#include <QCollator>
 #include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+// The list's order: the user's locale, letters before case, so accented
+// names stand beside their plain letters. The C locale knows no letters but
+// ASCII; its users get the common order of the Latin alphabet.
+QCollator SortOrder()
+{
+    const QLocale user;
+    QCollator collator(user.language() == QLocale::C ? QLocale(QLocale::English) : user);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
 
 CComboBox::CComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -12,8 +29,9 @@ int CComboBox::AddString(const QString& text)
 {
     int index = count();
     if (m_sorted) {
+        const QCollator order = SortOrder();
         index = 0;
-        while (index < count() && QString::compare(itemText(index), text, Qt::CaseInsensitive) <= 0)
+        while (index < count() && order.compare(itemText(index), text) <= 0)
             ++index;
     }
     // Keep the selection where it is: an insertion must not select anything.

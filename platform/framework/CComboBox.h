@@ -12,7 +12,8 @@ public:
 
     explicit CComboBox(QWidget* parent = nullptr);
 
-    // CBS_SORT: later additions go to their alphabetical place.
+    // CBS_SORT: later additions go to their alphabetical place, in the
+    // order of the user's locale.
     void SetSortStyle(bool sorted) { m_sorted = sorted; }
     bool HasSortStyle() const { return m_sorted; }
 

@@ -1,6 +1,7 @@
 #include "platform/framework/CDialog.h"
 
 #include "platform/framework/CDataExchange.h"
+#include "platform/framework/ControlTextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -32,6 +33,7 @@ void CDialog::PlaceControl(int id, QWidget* control, const QRect& du)
 {
     control->setParent(this);
     control->setGeometry(m_units.ToPixels(du));
+    ControlTextFit::Fit(*control);
     control->setProperty(kControlIdProperty, id);
     if (id != -1)
         m_controls[id] = control;
@@ -89,6 +91,9 @@ void CDialog::Initialise()
     m_running = true;
     setResult(0);
     OnInitDialog();
+    // OnInitDialog may have given controls other texts.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        ControlTextFit::Fit(*control);
 }
 
 int CDialog::DoModal()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 // The template's controls live on a dialog embedded as a plain child window,
 // so that they are built and exchanged exactly as a dialog's are. Its
@@ -18,6 +19,8 @@ public:
     {
         // A child window of the view, painted with the dialog face.
         setParent(view.viewport());
+        // The dialog face, not the white that the viewport would hand down.
+        setBackgroundRole(QPalette::Window);
         setAutoFillBackground(true);
     }
 
@@ -83,6 +86,11 @@ const DialogUnits& CFormView::Units() const
 QWidget* CFormView::Form() const
 {
     return m_form;
+}
+
+int CFormView::WholeFormWidth() const
+{
+    return m_form->width() + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void CFormView::PlaceControl(int id, QWidget* control, const QRect& du)

@@ -44,6 +44,9 @@ public:
     const DialogUnits& Units() const;
     // The form holding the controls, as large as the template.
     QWidget* Form() const;
+    // The view's width that shows the whole width of the form, with room for
+    // the vertical scroll bar of a view shorter than the form.
+    int WholeFormWidth() const;
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx) {}

@@ -2,8 +2,10 @@
 
 #include "platform/database/AdoRecordset.h"
 #include "platform/framework/CGXRecordModel.h"
+#include "platform/framework/FittingItemDelegate.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QMouseEvent>
 
 CGXAdoRecordWnd::CGXAdoRecordWnd(QWidget* parent)
@@ -12,6 +14,8 @@ CGXAdoRecordWnd::CGXAdoRecordWnd(QWidget* parent)
 {
     m_model->SetCellText([this](int row, int col) { return GetValueRowCol(row, col); });
     setModel(m_model);
+    // A coded text or a date wider than its narrow column is drawn condensed.
+    setItemDelegate(new FittingItemDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,8 +124,10 @@ QString CGXAdoRecordWnd::ValueText(const Variant& value)
     case VT_BSTR:
         return value.bstrVal;
     case VT_DATE: {
+        // In the user's short format, as the kit shows dates.
         const QDateTime when = value.ToDateTime();
-        return when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate) : when.toString(Qt::ISODate);
+        return when.time() == QTime(0, 0) ? QLocale().toString(when.date(), QLocale::ShortFormat)
+                                           : QLocale().toString(when, QLocale::ShortFormat);
     }
     default:
         return {}; // NULL and empty show nothing

@@ -64,6 +64,14 @@ bool CSplitterWnd::CreateView(int row, int col, const ViewFactory& makeView, QSi
     return true;
 }
 
+void CSplitterWnd::SetColumnInfo(int col, int width)
+{
+    if (col < 0 || col >= static_cast<int>(m_initialSize.size()))
+        return;
+    m_initialSize[col] = width;
+    ApplyInitialSizes();
+}
+
 CView* CSplitterWnd::GetPane(int row, int col) const
 {
     if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)

@@ -33,6 +33,9 @@ public:
     // the grid, already made, or the view could not be created.
     bool CreateView(int row, int col, const ViewFactory& makeView, QSize initialSize, CCreateContext* context);
 
+    // Sets the width of a column of a one-row splitter (or the height of a
+    // row of a one-column one), kept as the splitter grows.
+    void SetColumnInfo(int col, int width);
     // The view of a pane, or null.
     CView* GetPane(int row, int col) const;
     // The frame's active view when it is one of the panes, else null.

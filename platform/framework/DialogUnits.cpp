@@ -1,7 +1,8 @@
 #include "platform/framework/DialogUnits.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 #include <cmath>
@@ -18,38 +19,45 @@ bool IsWindowsSansFamily(const QString& family)
 {
     static const QStringList windowsSans = {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
                                             "Microsoft Sans Serif", "Tahoma", "Segoe UI"};
-    return windowsSans.contains(family, Qt::CaseInsensitive);
+    return family.isEmpty() || windowsSans.contains(family, Qt::CaseInsensitive);
 }
+
+// The base units of the screen the templates were drawn on.
+constexpr int kTemplateBaseX = 6;
+constexpr int kTemplateBaseY = 13;
 
 } // namespace
 
-QFont DialogUnits::DialogFont(int pointSize, const QString& family)
+int DialogUnits::ScreenDpi()
 {
-    QFont font;
-    if (!IsWindowsSansFamily(family) && QFontDatabase::hasFamily(family)) {
-        font = QFont(family);
-    } else {
-        // The Windows dialog fonts are small sans-serif faces; take the system's own.
-        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        font.setStyleHint(QFont::SansSerif);
-    }
-    font.setPointSize(pointSize > 0 ? pointSize : 8);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 96;
+}
+
+QFont DialogUnits::DialogFont(int pointSize, const QString& family, int dpi)
+{
+    QFont font(IsWindowsSansFamily(family) ? QString::fromLatin1(kDialogFace) : family);
+    // Without the face, the desktop's sans-serif font stands in.
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, MulDivRounded(pointSize > 0 ? pointSize : 8, dpi > 0 ? dpi : 96, 72)));
     return font;
 }
 
-DialogUnits::DialogUnits(int pointSize, const QString& family)
-    : m_font(DialogFont(pointSize, family))
+DialogUnits::DialogUnits(const QFont& font)
+    : m_font(font)
 {
     const QFontMetrics metrics(m_font);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     // Average of the 52 letters, rounded as the dialog manager does.
-    m_baseX = (letters / 26 + 1) / 2;
-    m_baseY = metrics.height();
-    if (m_baseX < 1)
-        m_baseX = 1;
-    if (m_baseY < 1)
-        m_baseY = 1;
+    m_baseX = std::max(1, (letters / 26 + 1) / 2);
+    m_baseY = std::max(1, metrics.height());
+}
+
+DialogUnits::DialogUnits(int pointSize, const QString& family, int dpi)
+    : DialogUnits(DialogFont(pointSize, family, dpi > 0 ? dpi : ScreenDpi()))
+{
 }
 
 DialogUnits::DialogUnits()
@@ -74,3 +82,7 @@ QRect DialogUnits::ToPixels(const QRect& du) const
     const int bottom = ToPixelsY(du.y() + du.height());
     return QRect(left, top, right - left, bottom - top);
 }
+
+int DialogUnits::ScaleTemplatePixelsX(int pixels) const { return MulDivRounded(pixels, m_baseX, kTemplateBaseX); }
+
+int DialogUnits::ScaleTemplatePixelsY(int pixels) const { return MulDivRounded(pixels, m_baseY, kTemplateBaseY); }

@@ -3,8 +3,13 @@
 // the settings kept in a folder of the test's own, and put everything away
 // afterwards.
 
+#include "app/ApplicationResources.h"
 #include "app/CMainFrame.h"
 #include "app/CVumoApp.h"
+#include "data/CVumoDoc.h"
+#include "layout_view/CQuamboroView.h"
+#include "platform/framework/CSingleDocTemplate.h"
+#include "res/Resource.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDatabase.h"
 
@@ -13,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -33,4 +39,32 @@ protected:
     QTemporaryDir settingsFolder;
     ScratchDatabase database;
     MessageBoxRecorder boxes;
+};
+
+// The main frame on a new document of the application's template, with the
+// layout view as its single view; the template goes before the clean-up.
+class FrameFixture : public AppFixture {
+protected:
+    void TearDown() override
+    {
+        docTemplate.reset();
+        AppFixture::TearDown();
+    }
+
+    void OpenFrame()
+    {
+        ApplicationResources::Register();
+        docTemplate = std::make_unique<CSingleDocTemplate>(
+            IDR_MAINFRAME, [] { return new CVumoDoc; }, [] { return new CMainFrame; },
+            [](QWidget* parent) -> CView* { return new CQuamboroView(parent); });
+        ASSERT_NE(docTemplate->OpenDocumentFile(), nullptr);
+        frame = dynamic_cast<CMainFrame*>(docTemplate->GetFrame());
+        ASSERT_NE(frame, nullptr);
+        document = frame->GetActiveCoilDocument();
+        ASSERT_NE(document, nullptr);
+    }
+
+    std::unique_ptr<CSingleDocTemplate> docTemplate;
+    CMainFrame* frame = nullptr;
+    CVumoDoc* document = nullptr;
 };

@@ -30,22 +30,15 @@ public:
     int paints = 0;
 };
 
-class SplitViewTest : public AppFixture {
+class SplitViewTest : public FrameFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        FrameFixture::SetUp();
         coil = database.addCoil(4, 12, 6, 1, 1, 0, 2);
-        ApplicationResources::Register();
-        docTemplate = std::make_unique<CSingleDocTemplate>(
-            IDR_MAINFRAME, [] { return new CVumoDoc; }, [] { return new CMainFrame; },
-            [](QWidget* parent) -> CView* { return new CQuamboroView(parent); });
-        ASSERT_NE(docTemplate->OpenDocumentFile(), nullptr);
-        frame = dynamic_cast<CMainFrame*>(docTemplate->GetFrame());
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
         single = dynamic_cast<CQuamboroView*>(frame->GetActiveView());
         ASSERT_NE(single, nullptr);
-        document = frame->GetActiveCoilDocument();
         document->m_rowCount = 4;
         document->m_tubeCount = 12;
         document->m_circuitCount = 6;
@@ -57,12 +50,6 @@ protected:
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(beside, nullptr);
     }
-    void TearDown() override
-    {
-        docTemplate.reset();
-        AppFixture::TearDown();
-    }
-
     // The multi-circuit mode command, as the frame routes it.
     void ToggleMode() { ASSERT_TRUE(frame->ExecuteCommand(ID_MULTI_CIRCUIT_MODE)); }
     int AddSet(const QString& description)
@@ -93,13 +80,10 @@ protected:
         EXPECT_FALSE(single->isVisible());
         EXPECT_EQ(frame->Splitter()->geometry(), ClientRect());
         EXPECT_TRUE(panel->isVisible());
-        EXPECT_EQ(panel->width(), 350);
+        EXPECT_EQ(panel->width(), std::max(350, panel->WholeFormWidth())); // the whole panel, never less
         EXPECT_TRUE(beside->isVisible());
     }
 
-    std::unique_ptr<CSingleDocTemplate> docTemplate;
-    CMainFrame* frame = nullptr;
-    CVumoDoc* document = nullptr;
     CQuamboroView* single = nullptr;
     CQuamboriGasView* panel = nullptr;
     CQuamboroView* beside = nullptr;

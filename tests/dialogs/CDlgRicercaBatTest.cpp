@@ -112,16 +112,32 @@ TEST_F(CDlgRicercaBatTest, ResultColumnsShowTheirTexts)
                              "PASALETTE", "Manifold position", "Coil type", "Second row up"};
     for (int col = 1; col <= 16; ++col)
         EXPECT_EQ(d.m_grid.GetHeaderText(col), headers[col - 1]) << col;
-    const double scale = d.m_grid.LogicalPixelsX() / 96.0;
-    EXPECT_EQ(d.m_grid.GetColWidth(3), int(60 * scale));
-    EXPECT_EQ(d.m_grid.GetColWidth(16), int(60 * scale));
-    EXPECT_EQ(d.m_grid.GetHeaderHeight(), int(40 * scale));
+    // 60 and 40 pixels beside a template of base units 6 x 13, scaled as the
+    // dialog is.
+    EXPECT_EQ(d.m_grid.GetColWidth(3), d.Units().ScaleTemplatePixelsX(60));
+    EXPECT_EQ(d.m_grid.GetColWidth(16), d.Units().BaseUnitX() * 10);
+    EXPECT_EQ(d.m_grid.GetHeaderHeight(), d.Units().ScaleTemplatePixelsY(40));
     EXPECT_GT(d.m_grid.GetColWidth(2), d.m_grid.GetColWidth(1));
 
     // A later search that finds nothing leaves the rows shown and readable.
     Search(7, 0, 0);
     ASSERT_EQ(d.m_grid.GetRowCount(), 2);
     EXPECT_EQ(Column(9), QStringList({"A3", "A2"}));
+}
+
+TEST_F(CDlgRicercaBatTest, ResultWidthsGrowWithTheDialogFontNotWithTheScreen)
+{
+    // The dialog font of a 144 dpi screen on this one: the columns widen as
+    // the dialog's own base units do.
+    db.addCoil(2, 10, 5, 1);
+    CDlgRicercaBat& d = Open();
+    d.setFont(DialogUnits(8, "MS Sans Serif", 144).Font());
+    Search(0, 0, 0);
+    const DialogUnits units(d.m_grid.font());
+    ASSERT_GT(units.BaseUnitX(), 6);
+    EXPECT_EQ(d.m_grid.GetColWidth(3), units.BaseUnitX() * 10);
+    EXPECT_EQ(d.m_grid.GetHeaderHeight(), units.ScaleTemplatePixelsY(40));
+    EXPECT_GT(d.m_grid.GetHeaderHeight(), 40);
 }
 
 TEST_F(CDlgRicercaBatTest, OkLoadsTheCurrentRowIntoTheDocument)

@@ -229,6 +229,23 @@ TEST(CDCTest, PointFontKeepsItsSizeOnTheDeviceAtEveryScale)
     EXPECT_NEAR(heights[0], heights[2], 1);
 }
 
+TEST(CDCTest, PointFontHeightRoundsToTheNearestPixel)
+{
+    // Tenths of a point at 96 and 120 dpi: 8 points are 10.67 and 13.33 pixels.
+    const struct {
+        int dpi, tenths, pixels;
+    } cases[] = {{96, 80, 11}, {96, 75, 10}, {96, 100, 13}, {120, 80, 13}, {120, 90, 15}};
+    for (const auto& c : cases) {
+        QImage image = WhiteImage(10, 10);
+        image.setDotsPerMeterY(qRound(c.dpi / 0.0254));
+        QPainter painter(&image);
+        CDC dc(&painter);
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(c.tenths, "Arial", &dc));
+        EXPECT_EQ(font.GetLogicalHeight(), -c.pixels) << c.tenths << " tenths at " << c.dpi << " dpi";
+    }
+}
+
 TEST(CDCTest, RestoreGivesBackTheSelectedObjectsAndMapping)
 {
     CDC dc;

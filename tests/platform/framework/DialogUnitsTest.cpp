@@ -1,5 +1,6 @@
 #include "platform/framework/DialogUnits.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,27 @@ TEST(DialogUnitsTest, BaseUnitsComeFromTheDialogFont)
     const int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(units.BaseUnitX(), (letters / 26 + 1) / 2);
     EXPECT_EQ(units.BaseUnitY(), metrics.height());
-    EXPECT_EQ(units.Font().pointSize(), 8);
+}
+
+TEST(DialogUnitsTest, TemplateSansFacesAreDrawnInLiberationSansOfTheirPixelHeight)
+{
+    // 8 points at 96, 120 and 144 dpi, rounded as the dialog manager does.
+    const struct {
+        int dpi, pixels;
+    } cases[] = {{96, 11}, {120, 13}, {144, 16}};
+    for (const char* family : {"MS Sans Serif", "MS Shell Dlg"}) {
+        for (const auto& c : cases) {
+            const DialogUnits units(8, family, c.dpi);
+            EXPECT_EQ(QFontInfo(units.Font()).family(), "Liberation Sans") << family;
+            EXPECT_EQ(units.Font().pixelSize(), c.pixels) << c.dpi;
+        }
+    }
+    // With the face's widths the base units are the templates' own 6 pixels
+    // across at 96 dpi, so the template pixel sizes stay as they are there.
+    const DialogUnits at96(8, "MS Sans Serif", 96);
+    EXPECT_EQ(at96.BaseUnitX(), 6);
+    EXPECT_EQ(at96.ScaleTemplatePixelsX(60), 60);
+    EXPECT_EQ(DialogUnits(8, "MS Sans Serif", 144).ScaleTemplatePixelsX(60), 90);
 }
 
 TEST(DialogUnitsTest, FourHorizontalAndEightVerticalUnitsMakeOneBaseUnit)

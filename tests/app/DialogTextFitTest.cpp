@@ -1,0 +1,205 @@
+// Every text of every dialog, form and panel the program makes reads whole:
+// each label's, button's and check box's text fits the rectangle its control
+// draws it in, with the font it is drawn with (a word-wrapped label in the
+// lines its height holds), the search grid's cells and headers fit their
+// columns, and the multi-circuit panel fits its pane. ctest runs this suite
+// also at 144 dpi and scaled by one and a half.
+
+#include "AppTestSupport.h"
+
+#include "app/CAboutDlg.h"
+#include "dialogs/CDlgBatinfo.h"
+#include "dialogs/CDlgConfig.h"
+#include "dialogs/CDlgRicercaBat.h"
+#include "dialogs/CNuovoCircGasDlg.h"
+#include "dialogs/CQuamboriGasView.h"
+#include "layout_view/CDlgAntStampa.h"
+#include "platform/framework/CSplitterWnd.h"
+#include "platform/framework/FittingItemDelegate.h"
+#include "res/Resource.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+
+namespace {
+
+QString Shown(QString text)
+{
+    // A single ampersand marks a mnemonic and is not drawn.
+    return text.replace(QRegularExpression("&(.)"), "\\1");
+}
+
+// Whether the text, drawn with metrics, fits area (wrapped at words when
+// wrap is set). Describes the failure in `why`.
+bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& area, bool wrap, std::string& why)
+{
+    QRect needed(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    if (wrap) {
+        // Its lines, each the font's height apart.
+        needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text);
+        const int lines = needed.height() / metrics.lineSpacing();
+        needed.setHeight(lines * metrics.height() + (lines - 1) * metrics.leading());
+    }
+    why = QString("\"%1\" needs %2 x %3 in %4 x %5")
+              .arg(text)
+              .arg(needed.width())
+              .arg(needed.height())
+              .arg(area.width())
+              .arg(area.height())
+              .toStdString();
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+// Checks every label, push button and check box inside window, shown or not.
+void ExpectTextsFit(const QWidget& window, const char* name)
+{
+    int checked = 0;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        std::string why;
+        bool fits = true;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (label->text().isEmpty())
+                continue;
+            fits = TextFits(label->fontMetrics(), label->text(), label->contentsRect(), label->wordWrap(), why);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            const bool push = qobject_cast<const QPushButton*>(button);
+            if (button->text().isEmpty() || !(push || qobject_cast<const QCheckBox*>(button)))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect area = button->style()->subElementRect(
+                push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+            fits = TextFits(button->fontMetrics(), Shown(button->text()), area, false, why);
+        } else {
+            continue;
+        }
+        ++checked;
+        EXPECT_TRUE(fits) << name << ": " << why;
+    }
+    EXPECT_GT(checked, 0) << name;
+}
+
+class DialogTextFitTest : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        // Coded columns with their longer texts: in line, opposite side.
+        const int coil = database.addCoil(4, 12, 6, 2, 2, 1, 2, 2);
+        database.addCoil(2, 10, 5, 1, 1, 0, 1, 1);
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
+        document->m_rowCount = 4;
+        document->m_tubeCount = 12;
+        document->m_circuitCount = 6;
+        document->m_circuitType = 2;
+        document->OpenCoil(coil);
+    }
+
+    template <class Dialog>
+    void ExpectDialogFits(Dialog& dialog, const char* name)
+    {
+        ASSERT_TRUE(dialog.Create());
+        ExpectTextsFit(dialog, name);
+        dialog.EndDialog(IDCANCEL);
+    }
+};
+
+} // namespace
+
+TEST_F(DialogTextFitTest, EveryDialogsTextsFitTheirControls)
+{
+    CAboutDlg about;
+    ExpectDialogFits(about, "about box");
+    CDlgConfig config;
+    ExpectDialogFits(config, "database folder dialog");
+    CNuovoCircGasDlg newSet(*document, frame);
+    ExpectDialogFits(newSet, "new set dialog");
+    CDlgAntStampa printOptions(*document, frame);
+    ExpectDialogFits(printOptions, "print options dialog");
+    for (int newCoilMode : {1, 0}) {
+        document->m_newCoilMode = newCoilMode;
+        CDlgBatinfo coilData(*document, frame);
+        ExpectDialogFits(coilData, newCoilMode ? "coil data dialog, new coil" : "coil data dialog, information");
+    }
+    CDlgRicercaBat search(*document, frame);
+    ExpectDialogFits(search, "search dialog");
+}
+
+TEST_F(DialogTextFitTest, SearchGridCellsAndHeadersFitTheirColumns)
+{
+    CDlgRicercaBat search(*document, frame);
+    ASSERT_TRUE(search.Create());
+    search.show();
+    static_cast<QLineEdit*>(search.GetDlgItem(CDlgRicercaBat::IDC_ROWS))->setText("0");
+    search.OnFilter();
+    CGXOfferWnd& grid = search.m_grid;
+    ASSERT_GE(grid.GetRowCount(), 2);
+    auto* delegate = qobject_cast<FittingItemDelegate*>(grid.itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+
+    QStringList shownTexts;
+    for (int col = 1; col <= grid.GetColCount(); ++col) {
+        if (grid.IsColHidden(col))
+            continue;
+        const int width = grid.GetColWidth(col);
+        for (int row = 1; row <= grid.GetRowCount(); ++row) {
+            const QModelIndex index = grid.model()->index(row - 1, col - 1);
+            const QStyleOptionViewItem option = delegate->CellOption(index, grid.visualRect(index), &grid);
+            std::string why;
+            const QRect area(0, 0, FittingItemDelegate::TextWidth(option, &grid), option.rect.height());
+            EXPECT_TRUE(TextFits(QFontMetrics(option.font), option.text, area, false, why))
+                << "column " << col << ": " << why;
+            shownTexts << option.text;
+        }
+        // Headers wrap at words inside the header row, clear of its margins.
+        QStyleOptionHeader header;
+        header.initFrom(grid.horizontalHeader());
+        const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, &header, grid.horizontalHeader());
+        std::string why;
+        EXPECT_TRUE(TextFits(grid.horizontalHeader()->fontMetrics(), grid.GetHeaderText(col),
+                             QRect(0, 0, width - 2 * margin, grid.GetHeaderHeight() - 2 * margin), true, why))
+            << "header of column " << col << ": " << why;
+    }
+    // The long coded texts and the date are among them.
+    EXPECT_TRUE(shownTexts.contains("Opposite side"));
+    EXPECT_TRUE(shownTexts.contains("In line"));
+    EXPECT_TRUE(shownTexts.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    search.EndDialog(IDCANCEL);
+}
+
+TEST_F(DialogTextFitTest, MultiCircuitPanelFitsItsPaneInTheDialogFace)
+{
+    // A window too short for the whole panel: it scrolls up and down only.
+    frame->showNormal();
+    frame->resize(1000, 300);
+    ASSERT_TRUE(frame->ExecuteCommand(ID_MULTI_CIRCUIT_MODE));
+    QCoreApplication::processEvents();
+    auto* panel = dynamic_cast<CQuamboriGasView*>(frame->Splitter()->GetPane(0, 0));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+
+    EXPECT_TRUE(panel->verticalScrollBar()->isVisible());
+    EXPECT_EQ(panel->horizontalScrollBar()->maximum(), 0) << "panel " << panel->width() << " px, form "
+                                                           << panel->Form()->width() << " px";
+    EXPECT_GE(panel->viewport()->width(), panel->Form()->width());
+    ExpectTextsFit(*panel->Form(), "multi-circuit panel");
+
+    // In a window taller than the form, the form's face and the pane below
+    // it are the one dialog face.
+    frame->resize(1000, panel->Form()->height() + 300);
+    QCoreApplication::processEvents();
+    const QImage picture = panel->grab().toImage();
+    const double ratio = picture.width() / double(panel->width());
+    const auto colourAt = [&](QPoint at) { return picture.pixelColor(QPointF(at * ratio).toPoint()); };
+    const QColor face = panel->palette().color(QPalette::Window);
+    EXPECT_EQ(colourAt(QPoint(3, 3)), face);
+    EXPECT_EQ(colourAt(QPoint(3, panel->Form()->height() + 5)), face);
+}
