@@ -2,6 +2,7 @@
 
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CDialog.h"
+#include "platform/framework/ControlTextFit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -104,6 +105,7 @@ QLabel* CFormView::AddStatic(const QString& text, const QRect& du, Qt::Alignment
     // Static texts break at words, as a template's static controls do.
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
+    ControlTextFit::Fit(*label); // again, now that it may take more lines
     return label;
 }
 

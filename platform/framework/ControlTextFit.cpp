@@ -1,5 +1,6 @@
 #include "platform/framework/ControlTextFit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -80,8 +81,9 @@ bool ControlTextFit::Fits(const QFontMetrics& metrics, const QString& text, cons
 {
     // Wrapped text may take as many lines as it needs; the area's height
     // then tells whether they all show.
-    const QRect room(0, 0, area.width(), 1 << 20);
-    const QRect needed = metrics.boundingRect(room, flags, text);
+    if (!(flags & Qt::TextWordWrap))
+        return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text);
     // The bounding rectangle is a pixel taller than the lines it holds.
     const int lines = std::max(1, needed.height() / metrics.lineSpacing());
     const int height = lines * metrics.height() + (lines - 1) * metrics.leading();
@@ -125,13 +127,14 @@ void ControlTextFit::Fit(QWidget& control)
     int flags = 0;
     if (!TextArea(control, text, area, flags))
         return;
-    // Start again from the inherited font (the controls of a template have
-    // no font of their own): the text may have become shorter.
-    if (control.font().resolveMask() == QFont::StretchResolved)
-        control.setFont(QFont());
-    if (Fits(control.fontMetrics(), text, area, flags))
+    // Measured from the inherited font (the controls of a template have no
+    // font of their own), so a text that became shorter widens again.
+    const QFont inherited = control.parentWidget() ? control.parentWidget()->font() : QApplication::font(&control);
+    const int stretch = Condensed(inherited, text, area, flags).stretch();
+    if (stretch == control.font().stretch())
         return;
-    QFont condensed; // only the stretch of its own; the rest is inherited
-    condensed.setStretch(StretchToFit(control.font(), text, area, flags));
-    control.setFont(condensed);
+    QFont own; // at most a stretch of its own; the rest is inherited
+    if (stretch != inherited.stretch())
+        own.setStretch(stretch);
+    control.setFont(own);
 }

@@ -57,32 +57,54 @@ bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& are
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
-// Checks every label, push button and check box inside window, shown or not.
+// The text a label, push button or check box draws, the rectangle it draws
+// it in and whether it wraps; false for other controls and empty texts.
+bool DrawnText(const QWidget& control, QString& text, QRect& area, bool& wrap)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        text = label->text();
+        area = label->contentsRect();
+        wrap = label->wordWrap();
+        return !text.isEmpty();
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    const bool push = qobject_cast<const QPushButton*>(&control);
+    if (!button || button->text().isEmpty() || !(push || qobject_cast<const QCheckBox*>(&control)))
+        return false;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    area = button->style()->subElementRect(push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents,
+                                           &option, button);
+    if (push) {
+        // Clear of the frame by half the button's margin, as its size hint keeps it.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+        area.adjust(margin, 0, -margin, 0);
+    }
+    text = Shown(button->text());
+    wrap = false;
+    return true;
+}
+
+// Checks every label, push button and check box inside window, shown or not:
+// its text fits, and is drawn condensed only where the window's font would
+// not fit.
 void ExpectTextsFit(const QWidget& window, const char* name)
 {
     int checked = 0;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        std::string why;
-        bool fits = true;
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            if (label->text().isEmpty())
-                continue;
-            fits = TextFits(label->fontMetrics(), label->text(), label->contentsRect(), label->wordWrap(), why);
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-            const bool push = qobject_cast<const QPushButton*>(button);
-            if (button->text().isEmpty() || !(push || qobject_cast<const QCheckBox*>(button)))
-                continue;
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QRect area = button->style()->subElementRect(
-                push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents, &option, button);
-            fits = TextFits(button->fontMetrics(), Shown(button->text()), area, false, why);
-        } else {
+        QString text;
+        QRect area;
+        bool wrap = false;
+        if (!DrawnText(*control, text, area, wrap))
             continue;
-        }
         ++checked;
-        EXPECT_TRUE(fits) << name << ": " << why;
+        std::string why;
+        EXPECT_TRUE(TextFits(control->fontMetrics(), text, area, wrap, why)) << name << ": " << why;
+        const QFont& windowFont = control->parentWidget()->font();
+        if (control->font().stretch() != windowFont.stretch())
+            EXPECT_FALSE(TextFits(QFontMetrics(windowFont), text, area, wrap, why))
+                << name << ": condensed, though it fits: " << why;
     }
     EXPECT_GT(checked, 0) << name;
 }
