@@ -25,6 +25,8 @@ protected:
     void FormatCellValue(int row, int col, QString& text) const override;
     // Passes the double click on to the dialog as a double click of its own.
     void OnCellDblClk(int row, int col) override;
+    // Enter is the dialog's OK on the current row, as a double click is.
+    bool OnGridKeyDown(int key) override;
 
 private:
     // Pixels at 96 pixels per inch, scaled to the display's, truncated.
