@@ -100,6 +100,23 @@ bool CMainFrame::OnCreateClient(CCreateContext* context)
 
 bool CMainFrame::OnCmdMsg(unsigned id, int code, CCmdUI* pCmdUI)
 {
+    const bool handled = RouteCommand(id, code, pCmdUI);
+    if (handled && code == CN_COMMAND)
+        ShowSingleViewWhenModeEnded();
+    return handled;
+}
+
+void CMainFrame::ShowSingleViewWhenModeEnded()
+{
+    // Opening, creating or deleting a coil and pasting end multi-circuit mode
+    // in the document without a switch: the split view goes with the mode.
+    const CVumoDoc* document = GetActiveCoilDocument();
+    if (IsSplitViewShown() && m_pSingleView && !(document && document->m_multiCircuitMode))
+        SwitchView(kSingleView);
+}
+
+bool CMainFrame::RouteCommand(unsigned id, int code, CCmdUI* pCmdUI)
+{
     // In multi-circuit mode the panel may be the active view, and it handles
     // only its own controls: the layout view beside it gets the commands.
     const CVumoDoc* document = GetActiveCoilDocument();
@@ -160,6 +177,9 @@ void CMainFrame::SwitchView(int arrangement)
     const unsigned hiddenId = GetDlgCtrlID(toShow);
     SetDlgCtrlID(toShow, GetDlgCtrlID(toHide));
     SetDlgCtrlID(toHide, hiddenId);
+    // The window to show takes the client area before it is told it is
+    // shown: the layout view fits its zoom to its size then.
+    RecalcLayout();
 
     toHide->hide();
     if (split) {

@@ -17,6 +17,7 @@ public:
     CMainFrame();
 
     // The route of the framework; the split view's panes go in front of it.
+    // A command that ends multi-circuit mode brings the single view back.
     bool OnCmdMsg(unsigned id, int code, CCmdUI* pCmdUI) override;
     // The first activation shows the window maximised, whatever was asked.
     void ActivateFrame(int nCmdShow = -1) override;
@@ -50,6 +51,13 @@ protected:
     long WindowProc(unsigned message, unsigned long wParam, long lParam) override;
 
 private:
+    // The route before the check below: the split view's panes in
+    // multi-circuit mode, then the framework's route.
+    bool RouteCommand(unsigned id, int code, CCmdUI* pCmdUI);
+    // After a command: back to the single view when the split view is shown
+    // and the document is no longer in multi-circuit mode.
+    void ShowSingleViewWhenModeEnded();
+
     CStatusBar* m_wndStatusBar = nullptr;
     CToolBar* m_wndToolBar = nullptr;
     bool m_bActivated = false;

@@ -1,5 +1,6 @@
 #include "dialogs/CGXOfferWnd.h"
 
+#include "platform/framework/CDialog.h"
 #include "platform/framework/DialogUnits.h"
 
 #include <QApplication>
@@ -92,6 +93,17 @@ void CGXOfferWnd::FormatCellValue(int row, int col, QString& text) const
 {
     if (row >= 1)
         text = DisplayText(col, text);
+}
+
+bool CGXOfferWnd::OnGridKeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    // Not the dialog's default button: that one runs the search again and
+    // would move the current row back to the first.
+    if (auto* dialog = qobject_cast<CDialog*>(parentWidget()))
+        dialog->OnCommand(IDOK);
+    return true;
 }
 
 void CGXOfferWnd::OnCellDblClk(int, int)

@@ -25,4 +25,6 @@ protected:
     void FormatCellValue(int row, int col, QString& text) const override;
     // Passes the double click on to the dialog as a double click of its own.
     void OnCellDblClk(int row, int col) override;
+    // Enter is the dialog's OK on the current row, as a double click is.
+    bool OnGridKeyDown(int key) override;
 };

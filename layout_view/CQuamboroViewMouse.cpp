@@ -52,10 +52,16 @@ QPoint CQuamboroView::HitTestTube(QPoint point)
 
 void CQuamboroView::OnLButtonUp(unsigned flags, QPoint point)
 {
-    if (CVumoDoc* doc = GetDocument(); doc && m_drawing.OnTubeClicked(*doc, HitTestTube(point)))
+    CVumoDoc* doc = GetDocument();
+    const QPoint tube = HitTestTube(point);
+    // A tube already clicked for the circuit being drawn: the release only
+    // ends a zoom drag, so that the mouse is not left held, and does not zoom.
+    if (doc && m_drawing.IsClickedAlready(*doc, tube)) {
+        EndDrag();
+        return;
+    }
+    if (doc && m_drawing.OnTubeClicked(*doc, tube))
         Invalidate();
-    // Every release also ends a zoom drag or zooms, a click on a tube already
-    // clicked included, so the mouse is never left held.
     CZoomView::OnLButtonUp(flags, point);
 }
 

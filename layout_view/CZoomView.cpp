@@ -246,15 +246,22 @@ void CZoomView::OnLButtonUp(unsigned, QPoint point)
 void CZoomView::OnRButtonDown(unsigned, QPoint)
 {
     if (m_dragging) {
-        m_dragging = false;
-        if (m_zoomMode == 1) {
-            CDC dc(viewport());
-            OnPrepareDC(&dc);
-            DrawRubberBand(&dc, m_dragRect);
-        }
-        OnSetCursor();
+        EndDrag();
         return;
     }
     m_zoomMode = 0;
+    OnSetCursor();
+}
+
+void CZoomView::EndDrag()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    if (m_zoomMode == 1) {
+        CDC dc(viewport());
+        OnPrepareDC(&dc);
+        DrawRubberBand(&dc, m_dragRect);
+    }
     OnSetCursor();
 }

@@ -70,6 +70,8 @@ protected:
     void OnMouseMove(unsigned flags, QPoint point) override;
     // The cursor over the client area: the zoom cursor in a zoom mode.
     void OnSetCursor();
+    // Ends a drag in progress without zooming: the band goes, the mode stays.
+    void EndDrag();
 
     int m_zoomMode = 0;
     bool m_dragging = false;

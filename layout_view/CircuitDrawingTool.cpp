@@ -47,6 +47,14 @@ bool CircuitDrawingTool::IsDrawing(const CVumoDoc& doc) const
     return m_fields.tubesToPlace != 0 && !IsStale(doc);
 }
 
+bool CircuitDrawingTool::IsClickedAlready(const CVumoDoc& doc, const QPoint& tube) const
+{
+    const std::vector<QPoint>& clicked = m_fields.currentCircuit;
+    const bool circuitsMissing = doc.m_multiCircuitMode || doc.m_circuitsDrawn < doc.m_circuitCount;
+    return IsDrawing(doc) && circuitsMissing && TubeHitTest::IsTube(tube)
+           && std::find(clicked.begin(), clicked.end(), tube) != clicked.end();
+}
+
 bool CircuitDrawingTool::CanAddCircuit(const CVumoDoc& doc) const
 {
     return !IsDrawing(doc) && doc.m_circuitsDrawn < doc.m_circuitCount;

@@ -62,6 +62,9 @@ public:
     bool CanAddCircuit(const CVumoDoc& doc) const;
     bool CanRemoveLastTube(const CVumoDoc& doc) const;
     bool IsDrawing(const CVumoDoc& doc) const;
+    // True when a click on `tube` would land on a tube already clicked for
+    // the circuit being drawn: such a click adds nothing and changes nothing.
+    bool IsClickedAlready(const CVumoDoc& doc, const QPoint& tube) const;
 
 private:
     bool IsStale(const CVumoDoc& doc) const;

@@ -22,7 +22,9 @@ CPen::CPen(int penStyle, int width, const QColor& colour, std::vector<unsigned> 
 
 bool CPen::IsCosmetic() const
 {
-    return (m_style & PS_TYPE_MASK) != PS_GEOMETRIC && m_width <= 1;
+    // As GDI draws it: width 0 is one pixel at every scale, width 1 is one
+    // logical unit and grows with the zoom.
+    return (m_style & PS_TYPE_MASK) != PS_GEOMETRIC && m_width <= 0;
 }
 
 QPen CPen::ToQPen(double deviceUnitsPerLogical) const

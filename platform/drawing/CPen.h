@@ -13,7 +13,7 @@ class CPen {
 public:
     // A null pen (draws nothing) until created.
     CPen() = default;
-    // A cosmetic (width 0 or 1: one pixel) or solid logical-width pen.
+    // A cosmetic (width 0: one pixel) or logical-width pen.
     CPen(int penStyle, int width, const QColor& colour);
     // A geometric pen; with PS_USERSTYLE the dash pattern alternates drawn and
     // skipped lengths, in logical units.

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -90,10 +92,36 @@ void CDialog::Initialise()
 {
     m_running = true;
     setResult(0);
-    OnInitDialog();
+    const bool placeFocus = OnInitDialog();
     // OnInitDialog may have given controls other texts.
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         ControlTextFit::Fit(*control);
+    if (m_running && placeFocus)
+        GotoDlgCtrl(FirstTabStop());
+}
+
+QWidget* CDialog::FirstTabStop() const
+{
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+            && next->isVisibleTo(this))
+            return next;
+    }
+    return nullptr;
+}
+
+void CDialog::GotoDlgCtrl(QWidget* control)
+{
+    if (!control)
+        return;
+    // Before the dialog is shown this names the control that the first
+    // activation focuses.
+    control->setFocus(Qt::TabFocusReason);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        edit = combo->lineEdit();
+    if (edit)
+        edit->selectAll();
 }
 
 int CDialog::DoModal()

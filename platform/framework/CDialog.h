@@ -44,6 +44,10 @@ public:
     // False when a value did not validate; that control has the focus then.
     bool UpdateData(bool saveAndValidate = true);
     void EndDialog(int result);
+    // Gives a control the focus as the dialog's own keys do: an edit (or the
+    // edit of a combo box) gets its whole text selected, so that typing
+    // replaces it.
+    void GotoDlgCtrl(QWidget* control);
 
     // A command from a control: a button click or a check box click. The base
     // runs OnOK for IDOK and OnCancel for IDCANCEL.
@@ -53,7 +57,9 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
-    // The base exchanges the members into the controls; returns true.
+    // The base exchanges the members into the controls; returns true. True
+    // gives the first control in tab order the focus (GotoDlgCtrl); false
+    // means the dialog has placed the focus itself.
     virtual bool OnInitDialog();
     // Validates the members from the controls and ends with IDOK.
     virtual void OnOK();
@@ -84,6 +90,8 @@ public slots:
 private:
     void PlaceControl(int id, QWidget* control, const QRect& du);
     void Initialise();
+    // The first enabled, shown control that takes the focus by Tab.
+    QWidget* FirstTabStop() const;
 
     DialogUnits m_units;
     std::map<int, QWidget*> m_controls;

@@ -107,6 +107,9 @@ protected:
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // No menu of bars on a right click over the toolbar: the Show menu shows
+    // and hides the bars.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     void BuildMenu(unsigned resourceId);

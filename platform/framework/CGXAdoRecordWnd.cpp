@@ -5,6 +5,7 @@
 #include "platform/framework/FittingItemDelegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 
@@ -28,6 +29,9 @@ CGXAdoRecordWnd::CGXAdoRecordWnd(QWidget* parent)
     // A tall header row shows long headers on two lines; cells keep one line.
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     setWordWrap(false);
+    // Tab and Shift+Tab go on to the dialog's next control, as in any other
+    // control of a dialog; the arrow keys move between the cells.
+    setTabKeyNavigation(false);
 }
 
 CGXAdoRecordWnd::~CGXAdoRecordWnd() = default;
@@ -156,6 +160,8 @@ void CGXAdoRecordWnd::FormatCellValue(int, int, QString&) const {}
 
 void CGXAdoRecordWnd::OnCellDblClk(int, int) {}
 
+bool CGXAdoRecordWnd::OnGridKeyDown(int) { return false; }
+
 int CGXAdoRecordWnd::CharacterWidthToPixels(int characters) const
 {
     // Room for the characters plus the cell's margins.
@@ -170,4 +176,13 @@ void CGXAdoRecordWnd::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex cell = indexAt(event->position().toPoint());
     if (cell.isValid())
         OnCellDblClk(cell.row() + 1, cell.column() + 1);
+}
+
+void CGXAdoRecordWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (!(event->modifiers() & ~Qt::KeypadModifier) && OnGridKeyDown(event->key())) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

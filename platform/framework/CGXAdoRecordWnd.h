@@ -64,8 +64,12 @@ protected:
     // May change the text a data cell shows (row 0 is never passed).
     virtual void FormatCellValue(int row, int col, QString& text) const;
     virtual void OnCellDblClk(int row, int col);
+    // A key pressed in the grid (Qt key code, no modifier but the keypad's);
+    // true when handled. The base leaves every key to the table.
+    virtual bool OnGridKeyDown(int key);
 
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int CharacterWidthToPixels(int characters) const;

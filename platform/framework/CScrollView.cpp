@@ -3,6 +3,7 @@
 #include "platform/framework/ViewPrinting.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -123,6 +124,11 @@ void CScrollView::UpdateBars()
         const QSize before = viewport()->size();
         SetBar(horizontalScrollBar(), m_totalDev.width(), before.width(), m_pageDev.width(), m_lineDev.width());
         SetBar(verticalScrollBar(), m_totalDev.height(), before.height(), m_pageDev.height(), m_lineDev.height());
+        // Qt shows or hides the bars later, from the event loop; lay them out
+        // now, so that the client size and the scrolling that follow (a zoom
+        // centring its point) see the bars as they will be.
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &layout);
         if (viewport()->size() == before)
             break;
     }

@@ -1,14 +1,15 @@
 #include "platform/framework/CWinApp.h"
 
 #include "platform/framework/CFrameWnd.h"
+#include "platform/framework/CPrintSetupDialog.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/MessageBoxPresenter.h"
 #include "platform/framework/ModuleResources.h"
 #include "res/Resource.h"
 
 #include <QApplication>
-#include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 
 namespace {
@@ -133,8 +134,12 @@ void CWinApp::OnAppExit()
 
 void CWinApp::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&GetPrinter(), m_pMainWnd);
-    dialog.exec();
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty())
+        AfxMessageBox(QStringLiteral("No printer is installed.\nThe layout can still be printed to a PDF file."),
+                      MB_ICONINFORMATION);
+    CPrintSetupDialog dialog(GetPrinter(), printers, m_pMainWnd);
+    dialog.DoModal();
 }
 
 void CWinApp::CloseAllDocuments()

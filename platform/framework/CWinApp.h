@@ -53,7 +53,8 @@ protected:
     bool OnFileNew();
     // ID_APP_EXIT: closes the main window.
     void OnAppExit();
-    // ID_FILE_PRINT_SETUP: the printer set-up dialog.
+    // ID_FILE_PRINT_SETUP: the print set-up dialog, after a message when no
+    // printer is installed.
     void OnFilePrintSetup();
     // Deletes the templates, with their frame and document.
     void CloseAllDocuments();

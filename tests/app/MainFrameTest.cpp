@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -187,6 +189,28 @@ TEST_F(MainFrameTest, MenuShowsTheItemsOfTheMainWindow)
     emit show->aboutToShow();
     EXPECT_TRUE(MenuItem(QStringLiteral("Toolbar"))->isChecked());
     EXPECT_TRUE(MenuItem(QStringLiteral("Status bar"))->isEnabled());
+}
+
+TEST_F(MainFrameTest, RightClickOnTheToolbarOpensNoMenu)
+{
+    Open();
+    frame->activateWindow();
+    QApplication::processEvents();
+    QStringList menuShown;
+    QTimer::singleShot(0, [&menuShown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* item : menu->actions())
+                menuShown << item->text();
+            menu->close();
+        }
+    });
+    CToolBar* bar = frame->ToolBar();
+    const QPoint inside(bar->width() - 2, bar->height() / 2);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, bar->mapToGlobal(inside));
+    QApplication::sendEvent(bar, &rightClick);
+    QApplication::processEvents();
+    EXPECT_EQ(menuShown, QStringList());
+    EXPECT_TRUE(bar->isVisible());
 }
 
 } // namespace

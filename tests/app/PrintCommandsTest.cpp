@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "layout_view/CDlgAntStampa.h"
+#include "platform/framework/CPrintSetupDialog.h"
 #include "platform/framework/CToolBar.h"
 #include "res/Resource.h"
 #include "support/WhenModal.h"
@@ -13,6 +14,9 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,6 +57,35 @@ TEST_F(PrintCommands, CtrlPAndThePreviewButtonAskThePrintOptions)
     EXPECT_TRUE(previewShown);
     EXPECT_EQ(Settings().value("Opzioni/Altezza").toInt(), 900);
     EXPECT_EQ(Settings().value("Opzioni/Distanza").toInt(), 1900);
+}
+
+TEST_F(PrintCommands, PrinterSettingsChooseThePrinterPaperAndOrientationForTheNextPrint)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    QStringList offered;
+    WhenModal<CPrintSetupDialog>([&offered](CPrintSetupDialog& dialog) {
+        for (int i = 0; i < dialog.PrinterBox()->count(); ++i)
+            offered << dialog.PrinterBox()->itemText(i);
+        dialog.PrinterBox()->setCurrentText(CPrintSetupDialog::PdfFileName());
+        dialog.PaperBox()->setCurrentText(QStringLiteral("A3"));
+        dialog.LandscapeButton()->click();
+        dialog.OnCommand(IDOK);
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_SETUP));
+
+    EXPECT_EQ(offered, installed + QStringList{"PDF file"});
+    if (installed.isEmpty()) {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "No printer is installed.\nThe layout can still be printed to a PDF file.");
+        EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+    } else {
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    const QPrinter& printer = theApp.GetPrinter();
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 } // namespace

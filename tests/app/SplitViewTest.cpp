@@ -8,11 +8,14 @@
 #include "app/ApplicationResources.h"
 #include "controls/KeyTyping.h"
 #include "data/CVumoDoc.h"
+#include "dialogs/CDlgRicercaBat.h"
 #include "dialogs/CQuamboriGasView.h"
+#include "layout_view/LayoutGeometry.h"
 #include "layout_view/CQuamboroView.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/CSplitterWnd.h"
 #include "res/Resource.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 
@@ -145,8 +148,8 @@ TEST_F(SplitViewTest, RepeatedSwitchKeepsTheArrangementShown)
     beside->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(frame->GetActiveView(), beside);
 
-    // Opening a coil cleared the flag without a switch; the split view stays
-    // and the toggle in the layout view there sets the flag again.
+    // The flag cleared outside any command: the toggle in the layout view
+    // there sets it again, and the split view stays.
     document->m_multiCircuitMode = false;
     ToggleMode();
     ASSERT_TRUE(document->m_multiCircuitMode);
@@ -212,4 +215,47 @@ TEST_F(SplitViewTest, NextAndPreviousPaneGoRoundTheSplitViewOnly)
     document->m_multiCircuitMode = false;
     ASSERT_TRUE(frame->ExecuteCommand(ID_ZOOM_IN));
     EXPECT_EQ(beside->GetZoomMode(), 1);
+}
+
+TEST_F(SplitViewTest, EveryReturnToTheSingleViewFitsTheStandardExtentsToTheWholeClientArea)
+{
+    single->OnStandardZoom();
+    single->OnZoomToFit();
+    const float fitted = single->GetZoomScale();
+    const QSize fittedSize = single->GetTotalDeviceSize();
+    ASSERT_GT(fittedSize.width(), 100);
+    for (int trip = 1; trip <= 2; ++trip) {
+        single->ZoomInAt(QPoint(100, 100), 1.25f);
+        ToggleMode();
+        ToggleMode();
+        ExpectSingleView();
+        EXPECT_EQ(single->GetTotalSize(), LayoutGeometry::StandardExtents(document->m_rowCount, document->m_tubeCount,
+                                                                         document->m_staggered));
+        EXPECT_FLOAT_EQ(single->GetZoomScale(), fitted) << trip;
+        EXPECT_EQ(single->GetTotalDeviceSize(), fittedSize) << trip;
+    }
+}
+
+TEST_F(SplitViewTest, OpeningOrDeletingACoilInMultiCircuitModeBringsTheSingleViewBack)
+{
+    for (const unsigned command : {ID_FILE_OPEN, ID_DELETE_COIL}) {
+        ToggleMode();
+        ExpectSplitView();
+        if (command == ID_FILE_OPEN)
+            WhenModal<CDlgRicercaBat>([this](CDlgRicercaBat& search) {
+                search.OnFilter();
+                for (int row = 1; row <= search.m_grid.GetRowCount(); ++row)
+                    if (search.m_grid.GetValueRowCol(row, 1) == QString::number(coil))
+                        search.m_grid.SetCurrentCell(row, 1);
+                search.OnCommand(IDOK);
+            });
+        ASSERT_TRUE(frame->ExecuteCommand(command)) << command;
+        EXPECT_FALSE(document->m_multiCircuitMode) << command;
+        ExpectSingleView();
+        // The commands of the layout view reach it again.
+        ASSERT_TRUE(frame->ExecuteCommand(ID_ZOOM_IN));
+        EXPECT_EQ(single->GetZoomMode(), 1);
+        single->SetZoomMode(0);
+    }
+    EXPECT_EQ(document->m_coilId, -1); // deleted
 }

@@ -276,3 +276,67 @@ TEST_F(CDlgRicercaBatTest, EnterInAFilterEditRunsTheSearch)
     EXPECT_TRUE(d.IsRunning());
     EXPECT_EQ(d.m_grid.GetRowCount(), 1);
 }
+
+TEST_F(CDlgRicercaBatTest, TheWholeSearchRunsFromTheKeyboard)
+{
+    db.addCoil(4, 10, 5, 1);
+    const int second = db.addCoil(4, 12, 6, 1);
+    db.addCoil(2, 10, 5, 1);
+    CDlgRicercaBat& d = Open();
+    d.activateWindow();
+    QApplication::processEvents();
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto selected = [&] {
+        auto* edit = qobject_cast<QLineEdit*>(focused());
+        return edit ? edit->selectedText() : QString();
+    };
+
+    // Each edit the dialog gives the focus to has its "0" selected, so that
+    // typing replaces it.
+    ASSERT_EQ(focused(), d.GetDlgItem(CDlgRicercaBat::IDC_ROWS));
+    EXPECT_EQ(selected(), "0");
+    TypeText(focused(), "4");
+    EXPECT_EQ(TextOf(d.GetDlgItem(CDlgRicercaBat::IDC_ROWS)), "4");
+    PressKey(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), d.GetDlgItem(CDlgRicercaBat::IDC_TUBES));
+    EXPECT_EQ(selected(), "0");
+    PressKey(focused(), Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    ASSERT_EQ(focused(), d.GetDlgItem(CDlgRicercaBat::IDC_ROWS));
+    EXPECT_EQ(selected(), "4");
+    PressKey(focused(), Qt::Key_Return);
+    ASSERT_EQ(d.m_grid.GetRowCount(), 2);
+
+    // Tab and Shift+Tab leave the grid for the buttons on either side.
+    d.m_grid.setFocus(Qt::TabFocusReason);
+    PressKey(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), d.GetDlgItem(IDOK));
+    PressKey(focused(), Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(focused(), &d.m_grid);
+    PressKey(focused(), Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(focused(), d.GetDlgItem(CDlgRicercaBat::IDC_FILTER));
+
+    // The row chosen with the arrow keys is the one Enter loads.
+    d.m_grid.setFocus(Qt::TabFocusReason);
+    PressKey(focused(), Qt::Key_Down);
+    PressKey(focused(), Qt::Key_Return);
+    EXPECT_FALSE(d.IsRunning());
+    EXPECT_EQ(d.result(), IDOK);
+    EXPECT_EQ(doc.m_coilId, second);
+}
+
+TEST_F(CDlgRicercaBatTest, OkLoadsTheRowChosenWithTheArrowKeys)
+{
+    db.addCoil(4, 10, 5, 1);
+    const int second = db.addCoil(4, 12, 6, 1);
+    CDlgRicercaBat& d = Open();
+    d.activateWindow();
+    QApplication::processEvents();
+    Search(0, 0, 0);
+    d.m_grid.setFocus(Qt::TabFocusReason);
+    PressKey(&d.m_grid, Qt::Key_Down);
+    PressKey(&d.m_grid, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.GetDlgItem(IDOK));
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(d.result(), IDOK);
+    EXPECT_EQ(doc.m_coilId, second);
+}

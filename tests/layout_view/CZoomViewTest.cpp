@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,23 @@ TEST_F(ZoomViewTest, ZoomOutClickDividesTheScaleAndCentresThePoint)
         EXPECT_TRUE(Near(ToDevice({1000, 500}), ClientCentre()));
     }
     EXPECT_EQ(view.GetZoomMode(), 2);
+}
+
+TEST_F(ZoomViewTest, ClickedPointLandsInTheMiddleOnTheZoomsThatBringTheScrollBars)
+{
+    // 300 x 200 in 799 x 399: the fourth click brings the vertical bar, the
+    // fifth the horizontal one.
+    view.SetZoomMode(1);
+    const QPoint clicked(150, 100);
+    for (int click = 1; click <= 6; ++click) {
+        const QPoint at = ToDevice(clicked);
+        Press(at);
+        Release(at);
+        QApplication::processEvents(); // Qt lays out the bars it shows
+        EXPECT_TRUE(Near(ToDevice(clicked), ClientCentre())) << click;
+    }
+    EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
 }
 
 TEST_F(ZoomViewTest, RightButtonCancelsADragOrLeavesZoomMode)

@@ -122,14 +122,39 @@ TEST_F(CircuitDrawingViewTest, ShowingTheViewAgainDropsTheDrawing)
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM COORDINATE"), 0);
 }
 
-TEST_F(CircuitDrawingViewTest, AClickOnATubeAlreadyClickedStillEndsAZoomDrag)
+TEST_F(CircuitDrawingViewTest, AClickOnATubeAlreadyClickedOnlyEndsAZoomDrag)
 {
     ClickTubes({{1, 1}});
-    view.SetZoomMode(1);
     const QPoint tube = Centre(1, 1);
-    Send(QEvent::MouseButtonPress, tube, Qt::LeftButton);
-    ASSERT_TRUE(view.IsDragging());
-    Send(QEvent::MouseButtonRelease, tube, Qt::LeftButton);
-    EXPECT_FALSE(view.IsDragging());
-    EXPECT_EQ(view.m_currentCircuit.size(), 1u);
+    const float scale = view.GetZoomScale();
+    for (const int mode : {1, 2}) {
+        view.SetZoomMode(mode);
+        Send(QEvent::MouseButtonPress, tube, Qt::LeftButton);
+        EXPECT_EQ(view.IsDragging(), mode == 1);
+        Send(QEvent::MouseButtonRelease, tube, Qt::LeftButton);
+        EXPECT_FALSE(view.IsDragging()) << mode;
+        EXPECT_EQ(view.GetZoomScale(), scale) << mode; // neither zooms in nor out
+        EXPECT_EQ(view.GetZoomMode(), mode);
+        EXPECT_EQ(view.m_currentCircuit.size(), 1u);
+        EXPECT_EQ(view.m_tubesToPlace, 7);
+    }
+}
+
+TEST_F(CircuitDrawingViewTest, TheLineOfTheCircuitBeingDrawnThickensWithTheZoom)
+{
+    ClickTubes({{1, 1}, {1, 2}});
+    const LayoutGeometry geometry(doc.m_rowCount, doc.m_tubeCount, doc.m_staggered, doc.m_staggerSide);
+    const QPoint between = (geometry.LinePoint(1, 1) + geometry.LinePoint(1, 2)) / 2;
+    view.ZoomInAt(between, 4.0f / view.GetZoomScale());
+    ASSERT_FLOAT_EQ(view.GetZoomScale(), 4.0f);
+    QPoint at = between;
+    view.LogicalToDevice(&at, 1);
+
+    // One logical unit across is four pixels at this scale.
+    const QImage screen = view.viewport()->grab().toImage();
+    int blue = 0;
+    for (int x = at.x() - 10; x <= at.x() + 10; ++x)
+        blue += screen.pixelColor(x, at.y()) == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_GE(blue, 3);
+    EXPECT_LE(blue, 5);
 }

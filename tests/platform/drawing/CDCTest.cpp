@@ -96,17 +96,21 @@ TEST(CDCTest, RefusesZeroExtentsAndExtentsOutsideTheAnisotropicMode)
     EXPECT_EQ(point, QPoint(10, 10));
 }
 
-TEST(CDCTest, WidePensScaleWithTheMappingAndCosmeticPensStayOnePixel)
+TEST(CDCTest, PensOfWidthOneAndMoreScaleWithTheMappingAndWidthZeroStaysOnePixel)
 {
     QImage image = WhiteImage(100, 100);
     QPainter painter(&image);
     CDC dc(&painter);
     MapAnisotropic(dc, {100, 100}, {400, 400});
     CPen wide(PS_SOLID, 2, Qt::black);
-    CPen cosmetic(PS_SOLID, 1, Qt::blue);
+    CPen unit(PS_SOLID, 1, Qt::red);
+    CPen cosmetic(PS_SOLID, 0, Qt::blue);
     dc.SelectObject(&wide);
     dc.MoveTo(2, 5);
     dc.LineTo(20, 5); // device y 20, 8 pixels wide
+    dc.SelectObject(&unit);
+    dc.MoveTo(2, 10);
+    dc.LineTo(20, 10); // device y 40, 4 pixels wide
     dc.SelectObject(&cosmetic);
     dc.MoveTo(2, 15);
     dc.LineTo(20, 15); // device y 60, one pixel
@@ -115,6 +119,9 @@ TEST(CDCTest, WidePensScaleWithTheMappingAndCosmeticPensStayOnePixel)
     EXPECT_TRUE(IsColour(image, 40, 17, Qt::black));
     EXPECT_TRUE(IsColour(image, 40, 23, Qt::black));
     EXPECT_TRUE(IsColour(image, 40, 26, Qt::white));
+    EXPECT_TRUE(IsColour(image, 40, 38, Qt::red));
+    EXPECT_TRUE(IsColour(image, 40, 41, Qt::red));
+    EXPECT_TRUE(IsColour(image, 40, 43, Qt::white));
     EXPECT_TRUE(IsColour(image, 40, 60, Qt::blue));
     EXPECT_TRUE(IsColour(image, 40, 59, Qt::white));
     EXPECT_TRUE(IsColour(image, 40, 61, Qt::white));

@@ -101,6 +101,25 @@ TEST(CDialogTest, ExchangesValuesBothWays)
     dialog.EndDialog(IDCANCEL);
 }
 
+TEST(CDialogTest, FirstControlThatCanTakeTheFocusGetsItWithItsTextSelected)
+{
+    struct Case {
+        bool firstEnabled;
+        int focused;
+        const char* selected;
+    } cases[] = {{true, 10, "3"}, {false, 11, "41.56"}};
+    for (const Case& c : cases) {
+        SampleDialog dialog;
+        dialog.GetDlgItem(10)->setEnabled(c.firstEnabled);
+        ASSERT_TRUE(dialog.Create());
+        dialog.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(c.focused));
+        EXPECT_EQ(static_cast<QLineEdit*>(dialog.GetDlgItem(c.focused))->selectedText(), c.selected);
+        dialog.EndDialog(IDCANCEL);
+    }
+}
+
 TEST(CDialogTest, AFailingValueStopsTheExchangeAndTakesTheFocus)
 {
     MessageBoxRecorder boxes;
