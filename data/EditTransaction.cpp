@@ -13,8 +13,8 @@ void EditTransaction::Check(HRESULT hr)
 
 bool EditTransaction::Run(CDbConnection& connection, const std::function<bool()>& write)
 {
-    // A closed connection was reported when it failed to open.
-    if (connection.m_pConnection->GetState() != adStateOpen)
+    // A closed connection was reported when it failed to open (or again now).
+    if (!connection.EnsureOpen())
         return false;
     if (connection.m_pConnection->InTransaction())
         return write();
