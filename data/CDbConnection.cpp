@@ -88,8 +88,8 @@ bool CDbConnection::OpenAgain(bool reopening)
         // This box answers for the whole action: what else fails in it for the
         // closed connection says nothing more.
         if (m_lockedOut || reopening) {
-            m_lockReported = true;
-            QTimer::singleShot(0, m_actionEnd.get(), [this] { m_lockReported = false; });
+            m_refusalShown = true;
+            QTimer::singleShot(0, m_actionEnd.get(), [this] { m_refusalShown = false; });
         }
         return false;
     }
@@ -99,7 +99,7 @@ bool CDbConnection::EnsureOpen()
 {
     if (m_pConnection->GetState() == adStateOpen)
         return true;
-    if (!m_lockedOut || m_lockReported)
+    if (!m_lockedOut || m_refusalShown)
         return false;
     return OpenAgain(true);
 }

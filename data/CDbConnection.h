@@ -31,9 +31,10 @@ public:
     // last open again first, at most once per user action; a refusal shows
     // its box.
     bool EnsureOpen();
-    // A lock refused opening during the action under way and that was shown:
-    // the action's other failures need no box of their own.
-    bool LockReportedThisAction() const { return m_lockReported; }
+    // An open that a lock refused (or a try again of one that failed) was
+    // shown during the action under way: the action's other failures for the
+    // closed connection need no box of their own.
+    bool RefusalShownThisAction() const { return m_refusalShown; }
 
     // Runs one action SQL statement; a refused statement shows the database
     // error box and answers false.
@@ -64,7 +65,7 @@ private:
     bool m_coilDatabase = false;
     // The last open was refused because another program held the database.
     bool m_lockedOut = false;
-    bool m_lockReported = false;
-    // Ends the current user action for m_lockReported: the next turn of the event loop.
+    bool m_refusalShown = false;
+    // Ends the current user action for m_refusalShown: the next turn of the event loop.
     std::unique_ptr<QObject> m_actionEnd;
 };

@@ -21,7 +21,7 @@ CDbRecordset::CDbRecordset(CDbConnection* connection)
     // its later operations then fail without a word. A connection that a lock
     // kept closed tries again first, and when the lock refused it again in
     // this action, that box has said it all.
-    if (!connection || (!connection->EnsureOpen() && !connection->LockReportedThisAction()))
+    if (!connection || (!connection->EnsureOpen() && !connection->RefusalShownThisAction()))
         ShowDatabaseErrorBox(ComError(ADO_E_OBJECTCLOSED, QStringLiteral("The connection to the database is not open."),
                                       QStringLiteral("Connection")));
 }

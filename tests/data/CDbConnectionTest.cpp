@@ -67,8 +67,8 @@ struct RefusedLink {
     const char* caption;
     const char* description;
     // How the data-link file is written: as Windows writes it, in UTF-16
-    // without the byte-order mark, or as binary bytes.
-    enum class Form { Standard, Utf16WithoutMark, Binary } form = Form::Standard;
+    // without the byte-order mark, as binary bytes, or a folder in its place.
+    enum class Form { Standard, Utf16WithoutMark, Binary, Folder } form = Form::Standard;
 };
 
 class RefusedConnection : public ::testing::TestWithParam<RefusedLink> {};
@@ -86,7 +86,9 @@ TEST_P(RefusedConnection, ShowsOneBoxAndCreatesNothing)
     const QString initString = QString::fromUtf8(c.initString).replace(QStringLiteral("{folder}"), db.folder());
     if (c.initString && c.form == RefusedLink::Form::Standard)
         ScratchDatabase::writeUdl(db.udlPath(), initString);
-    if (c.form != RefusedLink::Form::Standard) {
+    if (c.form == RefusedLink::Form::Folder)
+        ASSERT_TRUE(QDir().mkdir(db.udlPath()));
+    if (c.form == RefusedLink::Form::Utf16WithoutMark || c.form == RefusedLink::Form::Binary) {
         QFile link(db.udlPath());
         ASSERT_TRUE(link.open(QIODevice::WriteOnly));
         if (c.form == RefusedLink::Form::Utf16WithoutMark)
@@ -132,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLink::Form::Utf16WithoutMark},
         RefusedLink{"binary data-link file", "", "Data link",
                     "is not a text file: it holds binary data instead of a line such as "
-                    "\"Provider=SQLite;Data Source=...\".", RefusedLink::Form::Binary}),
+                    "\"Provider=SQLite;Data Source=...\".", RefusedLink::Form::Binary},
+        RefusedLink{"folder as the data-link file", "", "Data link", "\"Quambori.udl\" is a folder, not a data link file.",
+                    RefusedLink::Form::Folder}),
     [](const auto& info) {
         QString name = QString::fromUtf8(info.param.what);
         name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QLatin1Char('_'));
