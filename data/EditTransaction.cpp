@@ -23,6 +23,10 @@ bool EditTransaction::Run(CDbConnection& connection, const std::function<bool()>
 
 bool EditTransaction::RunOwn(CDbConnection& connection, const std::function<bool()>& write)
 {
+    // A connection that a lock keeps closed has just said so: the begin that
+    // would fail on it says nothing more.
+    if (!connection.EnsureOpen() && connection.RefusalShownThisAction())
+        return false;
     // An error object left over from elsewhere must not be shown as ours.
     ErrorInfo::SetCurrent(nullptr);
     bool begun = false;

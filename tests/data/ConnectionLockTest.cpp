@@ -104,6 +104,7 @@ TEST(ConnectionLockAtOpen, IsSaidOnceAndTheFirstActionAfterTheLockOpensTheConnec
         // The rest of the same action fails without another box.
         CDbRecordset sameAction(&connection);
         EXPECT_FALSE(connection.Execute(kTouch));
+        EXPECT_FALSE(EditTransaction::RunOwn(connection, [] { return true; }));
         EXPECT_EQ(boxes.shown.size(), 1u);
 
         // The next action tries again: still locked, one box.
