@@ -5,11 +5,11 @@
 #include "CoilDatabase.h"
 #include "data/CDbRecordset.h"
 #include "data/EditTransaction.h"
-#include "platform/database/AdoConnection.h"
 #include "support/DatabaseLock.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <functional>
 
