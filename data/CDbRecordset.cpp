@@ -18,8 +18,10 @@ CDbRecordset::CDbRecordset(CDbConnection* connection)
     if (connection)
         m_pRecordset->PutRefActiveConnection(connection->m_pConnection);
     // A recordset on a connection that did not open says so once, here;
-    // its later operations then fail without a word.
-    if (!connection || connection->m_pConnection->GetState() != adStateOpen)
+    // its later operations then fail without a word. A connection that a lock
+    // kept closed tries again first, and when the lock refused it again in
+    // this action, that box has said it all.
+    if (!connection || (!connection->EnsureOpen() && !connection->RefusalShownThisAction()))
         ShowDatabaseErrorBox(ComError(ADO_E_OBJECTCLOSED, QStringLiteral("The connection to the database is not open."),
                                       QStringLiteral("Connection")));
 }
@@ -34,6 +36,8 @@ bool CDbRecordset::Open(int cursorType, QString source, int lockType, int option
 {
     Close();
     m_pRecordset->PutSource(source);
+    if (m_pDbConnection)
+        m_pDbConnection->EnsureOpen();
     const auto connection = m_pRecordset->GetActiveConnection();
     if (!connection || connection->GetState() != adStateOpen)
         return false;

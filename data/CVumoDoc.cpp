@@ -36,7 +36,7 @@ bool CVumoDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return false;
     try {
-        m_connection.Open(QString::fromLatin1(kDataLinkFile), QString(), QString(), QString());
+        m_connection.OpenCoilDatabase(QString::fromLatin1(kDataLinkFile));
         g_pConnection = &m_connection;
     } catch (const ComError& error) {
         ShowDatabaseErrorBox(error);

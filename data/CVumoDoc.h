@@ -22,8 +22,9 @@ public:
     ~CVumoDoc() override;
 
     // Opens the connection through the data-link file in the current folder
-    // and publishes it as g_pConnection. A database that cannot be opened is
-    // reported by the connection and start-up goes on with it closed.
+    // and publishes it as g_pConnection. A database that cannot be opened, or
+    // that is not a coil database, is reported by the connection and start-up
+    // goes on with it closed.
     bool OnNewDocument() override;
 
     // Makes coilId (-1 for none) the open coil and opens its COORDINATE rows;

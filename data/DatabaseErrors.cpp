@@ -39,8 +39,32 @@ QString DatabaseErrorText(const ComError& error)
         + (error.HasErrorInfo() ? error.Description() : QString());
 }
 
+QString UserFailureText(HRESULT hr, const QString& description)
+{
+    if (hr != DB_E_RESOURCELOCKED)
+        return description;
+    return QStringLiteral("Another program is changing the database, so this could not be done now. "
+                          "Try again in a moment.\n\n")
+        + description;
+}
+
+QString TakeFailureText()
+{
+    const std::shared_ptr<ErrorInfo> info = ErrorInfo::TakeCurrent();
+    if (!info)
+        return {};
+    const HRESULT hr = info->Records().empty() ? E_FAIL : info->Records().front().hrError;
+    return UserFailureText(hr, info->Description());
+}
+
 void ShowDatabaseErrorBox(const ComError& error)
 {
+    // A wait for another program's lock that ran out is no fault to decode:
+    // the user is told in plain words.
+    if (error.Error() == DB_E_RESOURCELOCKED) {
+        AfxMessageBox(UserFailureText(error.Error(), error.Description()), MB_OK | MB_ICONWARNING);
+        return;
+    }
     const QString source = error.Source();
     MessageBoxW(DatabaseErrorText(error), error.HasErrorInfo() ? &source : nullptr, MB_OK);
 }

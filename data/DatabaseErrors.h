@@ -18,6 +18,15 @@ QString DatabaseErrorText(const ComError& error);
 // The system's text for a result code, with the fall-backs for codes it lacks.
 QString SystemErrorText(HRESULT hr);
 
+// What a user reads for a failure: for a database that another program kept
+// locked, what happened and what to do, then the engine's text; otherwise the
+// engine's text alone. A locked database is shown in these words, captioned
+// with the application's title, in place of the database error box.
+QString UserFailureText(HRESULT hr, const QString& description);
+// The words for the failure behind an operation that answered false without
+// showing it (the thread's current error object, taken); empty when none.
+QString TakeFailureText();
+
 // One box per error record of the thread's current error object (nothing for
 // a success code or when there is no error object).
 void ShowOleDbErrors(HRESULT hr);

@@ -13,8 +13,8 @@ void EditTransaction::Check(HRESULT hr)
 
 bool EditTransaction::Run(CDbConnection& connection, const std::function<bool()>& write)
 {
-    // A closed connection was reported when it failed to open.
-    if (connection.m_pConnection->GetState() != adStateOpen)
+    // A closed connection was reported when it failed to open (or again now).
+    if (!connection.EnsureOpen())
         return false;
     if (connection.m_pConnection->InTransaction())
         return write();
@@ -23,6 +23,10 @@ bool EditTransaction::Run(CDbConnection& connection, const std::function<bool()>
 
 bool EditTransaction::RunOwn(CDbConnection& connection, const std::function<bool()>& write)
 {
+    // A connection that a lock keeps closed has just said so: the begin that
+    // would fail on it says nothing more.
+    if (!connection.EnsureOpen() && connection.RefusalShownThisAction())
+        return false;
     // An error object left over from elsewhere must not be shown as ours.
     ErrorInfo::SetCurrent(nullptr);
     bool begun = false;

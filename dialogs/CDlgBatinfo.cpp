@@ -3,8 +3,10 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/DatabaseErrors.h"
 #include "data/EditTransaction.h"
 #include "platform/database/AdoConstants.h"
+#include "platform/database/ErrorInfo.h"
 #include "platform/framework/CDataExchange.h"
 
 #include <QLabel>
@@ -19,6 +21,13 @@ const QString kCaption = QStringLiteral("SPIRENCO");
 constexpr int kLeftLabel = 14, kLeftField = 78, kRightLabel = 166, kRightField = 232;
 constexpr int kFieldWidth = 74, kLabelWidth = 62, kFieldHeight = 12;
 int RowTop(int row) { return 14 + row * 16; }
+
+// A refused write says what was refused and then why, in the database's words.
+void ShowRefusedWrite(const QString& what)
+{
+    const QString why = TakeFailureText();
+    MessageBoxW(why.isEmpty() ? what : what + QStringLiteral("\n\n") + why, &kCaption, MB_OK | MB_ICONWARNING);
+}
 
 } // namespace
 
@@ -234,12 +243,13 @@ void CDlgBatinfo::OnAddCircuitLayout()
     CDbRecordset table(g_pConnection);
     if (!table.Open(adOpenDynamic, QStringLiteral("TIPI_BATTERIE"), adLockOptimistic, adCmdTable))
         return;
+    // Only this write's failure may be shown as its reason.
+    ErrorInfo::SetCurrent(nullptr);
     table.AddNew();
     WriteCoilFields(table, connectionPosition, m_document.m_secondRowUp);
     // A refused insert stops here, before any coil is opened under these values.
     if (!table.Update()) {
-        MessageBoxW(QStringLiteral("The new circuit layout could not be stored in the database.\nOperation aborted"),
-                    &kCaption, MB_OK | MB_ICONWARNING);
+        ShowRefusedWrite(QStringLiteral("The new circuit layout could not be stored in the database.\nOperation aborted"));
         return;
     }
     // The row just inserted is the current row: its id is the new coil's.
@@ -350,12 +360,12 @@ void CDlgBatinfo::OnSave()
         return; // the coil's row is gone: nothing to write to
     const auto* check = static_cast<QAbstractButton*>(GetDlgItem(IDC_SECOND_ROW_UP));
     const int secondRowUp = check->isChecked() ? 1 : 0;
+    ErrorInfo::SetCurrent(nullptr);
     record.Edit();
     WriteCoilFields(record, m_comboConnectionPosition.GetSelectedKey(), secondRowUp);
     // A refused write leaves the document as it was.
     if (!record.Update()) {
-        MessageBoxW(QStringLiteral("The circuit layout could not be saved in the database.\nOperation aborted"),
-                    &kCaption, MB_OK | MB_ICONWARNING);
+        ShowRefusedWrite(QStringLiteral("The circuit layout could not be saved in the database.\nOperation aborted"));
         return;
     }
     record.Close();

@@ -3,6 +3,7 @@
 #include "platform/database/ConnectionProperties.h"
 #include "platform/database/DataLinkFile.h"
 #include "platform/database/ErrorInfo.h"
+#include "platform/database/LockWait.h"
 #include "platform/database/SqlDialect.h"
 #include "platform/database/StatementCache.h"
 
@@ -14,8 +15,12 @@ namespace {
 
 const QString kConnectionSource = QStringLiteral("Connection");
 const QString kEngineSource = QStringLiteral("SQLite");
-// A second program on the same database waits this long for its turn.
-constexpr int kBusyTimeoutMs = 5000;
+
+// The engine asks whether to go on waiting for another program's lock.
+int OnBusy(void* wait, int attempt)
+{
+    return static_cast<LockWait*>(wait)->Retry(attempt) ? 1 : 0;
+}
 
 // Our own provider, and the Access ones whose data links name a database
 // file that is an SQLite file here.
@@ -61,6 +66,8 @@ HRESULT ResultOf(int sqliteCode)
     case SQLITE_MISUSE: return DB_E_ERRORSINCOMMAND;
     case SQLITE_CONSTRAINT: return DB_E_INTEGRITYVIOLATION;
     case SQLITE_NOMEM: return E_OUTOFMEMORY;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DB_E_RESOURCELOCKED;
     default: return E_FAIL;
     }
 }
@@ -80,7 +87,7 @@ QString SqlStateOf(int sqliteCode)
 
 } // namespace
 
-AdoConnection::AdoConnection() = default;
+AdoConnection::AdoConnection() : m_lockWait(std::make_unique<LockWait>()) {}
 
 AdoConnection::~AdoConnection() { Close(); }
 
@@ -108,6 +115,10 @@ void AdoConnection::Open(const QString& connectionText)
         throw ErrorInfo::Leave(E_FAIL, QStringLiteral("The connection names no database file (Data Source)."),
                                kConnectionSource);
     const QString path = LocalPath(named);
+    if (QFileInfo(path).isDir())
+        throw ErrorInfo::Leave(E_FAIL, QStringLiteral("\"%1\" is a folder, not a database file. The connection must "
+                                                      "name the database file itself.").arg(path),
+                               kConnectionSource);
     if (!QFileInfo(path).isFile())
         throw ErrorInfo::Leave(E_FAIL, QStringLiteral("The database file \"%1\" was not found.").arg(path),
                                kConnectionSource);
@@ -126,7 +137,9 @@ void AdoConnection::Open(const QString& connectionText)
                                QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(path, message),
                                kEngineSource, SqlStateOf(opened), opened);
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Extended codes tell a database deleted under the program from a read-only one.
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_handler(db, OnBusy, m_lockWait.get());
     // SQLite reads the file lazily; reading the schema now reports a damaged file at once.
     const int probed = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (probed != SQLITE_OK) {
@@ -175,7 +188,7 @@ void AdoConnection::RaiseEngineError(int sqliteCode, const QString& sql) const
 {
     QString message = (sqliteCode & 0xFF) == SQLITE_MISUSE
         ? QStringLiteral("The command must hold exactly one SQL statement: %1").arg(sql.trimmed())
-        : QString::fromUtf8(sqlite3_errmsg(m_db));
+        : EngineMessage(sqliteCode);
     throw ErrorInfo::Leave(ResultOf(sqliteCode), message, kEngineSource, SqlStateOf(sqliteCode), sqliteCode);
 }
 
@@ -216,7 +229,7 @@ void AdoConnection::CommitTrans()
     const int result = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) {
         // A commit that cannot finish leaves the database as it was.
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const QString message = EngineMessage(result);
         if (InTransaction())
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw ErrorInfo::Leave(ResultOf(result),
@@ -233,4 +246,27 @@ void AdoConnection::RollbackTrans()
     const int result = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK)
         RaiseEngineError(result, QStringLiteral("ROLLBACK"));
+}
+
+QString AdoConnection::EngineMessage(int sqliteCode) const
+{
+    // SQLite calls a file deleted or moved while open read-only.
+    if (sqliteCode == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("The database file \"%1\" was deleted or moved while the program was running, so "
+                              "nothing could be written to it. Put the file back and start the program again.")
+            .arg(m_dataSource);
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+bool AdoConnection::HasTable(const QString& name)
+{
+    sqlite3_stmt* statement = Prepare(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE"));
+    StatementCache::Use use(statement);
+    const QByteArray text = name.toUtf8();
+    sqlite3_bind_text(statement, 1, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        RaiseEngineError(result, QStringLiteral("sqlite_master"));
+    return result == SQLITE_ROW;
 }

@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class LockWait;
 class StatementCache;
 
 class AdoConnection : public std::enable_shared_from_this<AdoConnection> {
@@ -28,6 +29,8 @@ public:
     long GetState() const { return m_db ? adStateOpen : adStateClosed; }
     // The database file in use (empty while closed).
     QString GetDataSource() const { return m_dataSource; }
+    // Whether the open database holds a table (or view) of that name, in any case.
+    bool HasTable(const QString& name);
 
     // Runs action SQL; returns the number of rows changed.
     long Execute(const QString& sql);
@@ -47,7 +50,12 @@ public:
     [[noreturn]] void RaiseEngineError(int sqliteCode, const QString& sql) const;
 
 private:
+    // The engine's text for a failure, in words of what happened where its own would mislead.
+    QString EngineMessage(int sqliteCode) const;
+
     sqlite3* m_db = nullptr;
+    // Waits for another program's lock; lives as long as the connection object.
+    std::unique_ptr<LockWait> m_lockWait;
     QString m_dataSource;
     std::unique_ptr<StatementCache> m_statements;
 };

@@ -432,7 +432,8 @@ std::vector<long> AdoRecordset::KeyFields(const QString& table) const
     const QByteArray name = table.toUtf8();
     sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     std::vector<long> fields;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         const QString column = TextOrEmpty(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
         long found = -1;
         for (long f = 0; f < GetFieldCount() && found < 0; ++f) {
@@ -445,6 +446,9 @@ std::vector<long> AdoRecordset::KeyFields(const QString& table) const
                                                   "be written back.").arg(column, table), kSource);
         fields.push_back(found);
     }
+    // A schema that cannot be read now (another program's lock) is not a table without a key.
+    if (result != SQLITE_DONE)
+        m_connection->RaiseEngineError(result, QStringLiteral("pragma_table_info"));
     if (fields.empty())
         throw ErrorInfo::Leave(ADO_E_FEATURENOTAVAILABLE,
                                QStringLiteral("Table %1 has no key, so a change cannot be written back.").arg(table),

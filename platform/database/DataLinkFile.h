@@ -9,7 +9,8 @@
 class DataLinkFile {
 public:
     // The initialisation text of the file; raises a ComError when the file
-    // cannot be read or holds none.
+    // cannot be read, is not text (binary, or UTF-16 without its byte-order
+    // mark, which cannot be told from binary) or holds none.
     static QString ReadInitString(const QString& path);
     // The same, from the file's bytes.
     static QString InitStringOf(const QByteArray& bytes);

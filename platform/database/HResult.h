@@ -20,10 +20,12 @@ constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT DISP_E_PARAMNOTFOUND = static_cast<HRESULT>(0x80020004u);
 constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
 
-// Provider codes (statement refused, table missing, constraint broken).
+// Provider codes (statement refused, constraint broken, table missing, database locked).
 constexpr HRESULT DB_E_ERRORSINCOMMAND = static_cast<HRESULT>(0x80040E14u);
 constexpr HRESULT DB_E_INTEGRITYVIOLATION = static_cast<HRESULT>(0x80040E2Fu);
 constexpr HRESULT DB_E_NOTABLE = static_cast<HRESULT>(0x80040E37u);
+// Another program holds a lock on the database and kept it past the wait.
+constexpr HRESULT DB_E_RESOURCELOCKED = static_cast<HRESULT>(0x80040E92u);
 
 // Data-access object codes (argument refused, no current row, unknown field,
 // object closed, unknown provider, read-only recordset).

@@ -11,6 +11,7 @@
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/CStatusBar.h"
 #include "res/Resource.h"
+#include "support/DatabaseLock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -74,6 +75,23 @@ TEST_F(StartUp, DatabaseThatCannotBeOpenedIsReportedOnceAndTheWindowStillOpens)
     auto* view = dynamic_cast<CQuamboroView*>(Frame()->GetActiveView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDocument()->m_coilId, -1);
+}
+
+TEST_F(StartUp, ALockHeldAtStartIsSaidOnceAndTheNextActionOpensTheDatabase)
+{
+    {
+        DatabaseLock lock(database.databasePath());
+        ASSERT_TRUE(theApp.InitInstance());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(
+            QStringLiteral("Another program is changing the database, so this could not be done now. "
+                           "Try again in a moment.\n\n")));
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_TRUE(Frame()->isVisible());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g_pConnection->Execute(QStringLiteral("UPDATE TIPI_QUAMBORI SET DESCRIZIONE = DESCRIZIONE")));
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 TEST_F(StartUp, FileExitClosesTheWindowEndsTheLoopAndTheDocument)

@@ -1,5 +1,6 @@
 #include "CoilDatabase.h"
 #include "data/CDbRecordset.h"
+#include "platform/database/AdoConnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,9 @@ struct RefusedLink {
     const char* initString; // {folder} is the scratch folder; null: no data-link file at all
     const char* caption;
     const char* description;
+    // How the data-link file is written: as Windows writes it, in UTF-16
+    // without the byte-order mark, as binary bytes, or a folder in its place.
+    enum class Form { Standard, Utf16WithoutMark, Binary, Folder } form = Form::Standard;
 };
 
 class RefusedConnection : public ::testing::TestWithParam<RefusedLink> {};
@@ -79,8 +83,19 @@ TEST_P(RefusedConnection, ShowsOneBoxAndCreatesNothing)
     ScratchDatabase db;
     db.enter();
     QFile::remove(db.udlPath());
-    if (c.initString)
-        ScratchDatabase::writeUdl(db.udlPath(), QString::fromUtf8(c.initString).replace(QStringLiteral("{folder}"), db.folder()));
+    const QString initString = QString::fromUtf8(c.initString).replace(QStringLiteral("{folder}"), db.folder());
+    if (c.initString && c.form == RefusedLink::Form::Standard)
+        ScratchDatabase::writeUdl(db.udlPath(), initString);
+    if (c.form == RefusedLink::Form::Folder)
+        ASSERT_TRUE(QDir().mkdir(db.udlPath()));
+    if (c.form == RefusedLink::Form::Utf16WithoutMark || c.form == RefusedLink::Form::Binary) {
+        QFile link(db.udlPath());
+        ASSERT_TRUE(link.open(QIODevice::WriteOnly));
+        if (c.form == RefusedLink::Form::Utf16WithoutMark)
+            link.write(reinterpret_cast<const char*>(initString.utf16()), initString.size() * 2);
+        else
+            link.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(64, '\x7f'));
+    }
     QFile access(QDir(db.folder()).filePath(QStringLiteral("access.mdb")));
     ASSERT_TRUE(access.open(QIODevice::WriteOnly));
     access.write(QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(200, '\0'));
@@ -110,7 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "Connection", "is a Microsoft Access database. This program opens SQLite databases only."},
         RefusedLink{"other provider", "Provider=MSDASQL.1;Data Source={folder}/quambori.mdb", "Connection",
                     "The provider \"MSDASQL.1\" is not available."},
-        RefusedLink{"no data source", "Provider=SQLite", "Connection", "names no database file"}),
+        RefusedLink{"no data source", "Provider=SQLite", "Connection", "names no database file"},
+        RefusedLink{"folder as the database", "Provider=SQLite;Data Source={folder}", "Connection",
+                    "\" is a folder, not a database file. The connection must name the database file itself."},
+        RefusedLink{"data-link file in UTF-16 without a byte-order mark", "Provider=SQLite;Data Source={folder}/quambori.mdb",
+                    "Data link", "is written in UTF-16 without a byte-order mark, so its text cannot be read. Save it "
+                    "again as Unicode (UTF-16 with a byte-order mark) or as UTF-8.",
+                    RefusedLink::Form::Utf16WithoutMark},
+        RefusedLink{"binary data-link file", "", "Data link",
+                    "is not a text file: it holds binary data instead of a line such as "
+                    "\"Provider=SQLite;Data Source=...\".", RefusedLink::Form::Binary},
+        RefusedLink{"folder as the data-link file", "", "Data link", "\"Quambori.udl\" is a folder, not a data link file.",
+                    RefusedLink::Form::Folder}),
     [](const auto& info) {
         QString name = QString::fromUtf8(info.param.what);
         name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -195,4 +221,53 @@ TEST_F(CDbConnectionTest, AnUnfinishedTransactionIsUndoneWhenTheConnectionCloses
         other.Execute(QStringLiteral("DELETE * FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil));
     }
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), 1);
+}
+
+namespace {
+
+struct NotACoilDatabase {
+    const char* what;
+    ScratchDatabase::Contents contents;
+    const char* sql; // run on the file before it is opened; null: none
+    const char* description;
+};
+
+} // namespace
+
+// The document's database must hold the coil tables: anything else is
+// refused with one box, closed again and left exactly as it was.
+TEST(CDbConnectionOpen, RefusesADatabaseThatIsNotACoilDatabaseAndChangesNothing)
+{
+    const NotACoilDatabase cases[] = {
+        {"0-byte file", ScratchDatabase::Contents::Empty, nullptr, "is empty (0 bytes): it is not a coil database."},
+        {"other database", ScratchDatabase::Contents::Empty, "CREATE TABLE NOTES (ID INTEGER)",
+         "is not a coil database: it lacks the tables TIPI_BATTERIE, COORDINATE, QUAMBORI MULTIPLI - TESTA, "
+         "QUAMBORI MULTIPLI, TIPI_QUAMBORI."},
+        {"one table missing", ScratchDatabase::Contents::Schema, "DROP TABLE TIPI_QUAMBORI",
+         "is not a coil database: it lacks the table TIPI_QUAMBORI."},
+    };
+    for (const NotACoilDatabase& c : cases) {
+        ScratchDatabase db(c.contents);
+        db.enter();
+        if (c.sql)
+            db.exec(QString::fromUtf8(c.sql));
+        QFile file(db.databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        MessageBoxRecorder boxes;
+        CDbConnection connection;
+        EXPECT_FALSE(connection.OpenCoilDatabase(QStringLiteral("Quambori.udl"))) << c.what;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].caption, "Connection");
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral(" Error: -2147467259 Msg: Unspecified error Description: "
+                                                      "The database file \"%1\" ")
+                                               .arg(db.databasePath())
+                      + c.description);
+        EXPECT_EQ(connection.m_pConnection->GetState(), adStateClosed) << c.what;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << c.what;
+        EXPECT_EQ(QDir(db.folder()).entryList(QDir::Files).size(), 2) << c.what; // no journal left behind
+    }
 }

@@ -3,6 +3,7 @@
 #include "CoilDocumentFixture.h"
 
 #include "data/CDbConnection.h"
+#include "support/DatabaseLock.h"
 
 #include <QAbstractButton>
 #include <functional>
@@ -63,6 +64,27 @@ protected:
         auto* check = static_cast<QAbstractButton*>(dialog->GetDlgItem(CDlgBatinfo::IDC_SECOND_ROW_UP));
         check->setChecked(on);
         dialog->OnSecondRowUp();
+    }
+
+    // A coil of 4 rows, 12 tubes and 6 circuits, stored and open in the document.
+    int OpenStoredCoil()
+    {
+        const int coil = db.addCoil(4, 12, 6, 1);
+        doc.OpenCoil(coil);
+        doc.m_rowCount = 4;
+        doc.m_tubeCount = 12;
+        doc.m_circuitCount = 6;
+        doc.m_tubeDistance = 25.0;
+        doc.m_rowDistance = 21.65;
+        doc.m_finPitch = 2.1;
+        doc.m_length = 1000;
+        doc.m_description = "Test coil";
+        doc.m_connectionPosition = 1;
+        doc.m_headerPosition = 1;
+        doc.m_staggered = 1;
+        doc.m_orientation = 2;
+        doc.m_circuitType = 3;
+        return coil;
     }
 
     long long CoilCount() const { return db.count("SELECT COUNT(*) FROM TIPI_BATTERIE"); }
@@ -253,7 +275,8 @@ TEST_F(CDlgBatinfoTest, RefusedInsertIsReportedAndOpensNoCoil)
 
     EXPECT_TRUE(dialog->IsRunning());
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, "The new circuit layout could not be stored in the database.\nOperation aborted");
+    EXPECT_EQ(boxes.shown[1].text,
+              "The new circuit layout could not be stored in the database.\nOperation aborted\n\nrefused");
     EXPECT_EQ(doc.m_coilId, other);
     EXPECT_EQ(CoilCount(), 1);
 }
@@ -279,21 +302,7 @@ TEST_F(CDlgBatinfoTest, AValueThatDoesNotValidateStopsAddAndSave)
 
 TEST_F(CDlgBatinfoTest, SaveWritesTheOpenCoilAndTheDocument)
 {
-    const int coil = db.addCoil(4, 12, 6, 1);
-    doc.OpenCoil(coil);
-    doc.m_rowCount = 4;
-    doc.m_tubeCount = 12;
-    doc.m_circuitCount = 6;
-    doc.m_tubeDistance = 25.0;
-    doc.m_rowDistance = 21.65;
-    doc.m_finPitch = 2.1;
-    doc.m_length = 1000;
-    doc.m_description = "Test coil";
-    doc.m_connectionPosition = 1;
-    doc.m_headerPosition = 1;
-    doc.m_staggered = 1;
-    doc.m_orientation = 2;
-    doc.m_circuitType = 3;
+    const int coil = OpenStoredCoil();
     Open(0);
     EXPECT_TRUE(dialog->GetDlgItem(CDlgBatinfo::IDC_SAVE)->isVisibleTo(dialog.get()));
     EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_ROW_DISTANCE)), "21.65");
@@ -313,6 +322,24 @@ TEST_F(CDlgBatinfoTest, SaveWritesTheOpenCoilAndTheDocument)
     EXPECT_EQ(doc.m_connectionPosition, 2);
     EXPECT_EQ(doc.m_secondRowUp, 1);
     EXPECT_FALSE(doc.m_staggerSide); // even position with the second row up
+}
+
+TEST_F(CDlgBatinfoTest, ASaveThatAnotherProgramKeepsOutSaysWhyAndChangesNothing)
+{
+    const int coil = OpenStoredCoil();
+    Open(0);
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), "8");
+    {
+        DatabaseLock writer(db.databasePath(), DatabaseLock::Kind::Immediate);
+        dialog->OnSave();
+    }
+    EXPECT_TRUE(dialog->IsRunning());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The circuit layout could not be saved in the database.\nOperation aborted\n\n"
+                                   "Another program is changing the database, so this could not be done now. "
+                                   "Try again in a moment.\n\ndatabase is locked");
+    EXPECT_EQ(doc.m_circuitCount, 6);
+    EXPECT_EQ(db.count(QString("SELECT NUMQUAMBORI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), 6);
 }
 
 TEST_F(CDlgBatinfoTest, SaveWithNoOpenCoilStoresNothing)
