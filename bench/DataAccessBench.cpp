@@ -5,6 +5,7 @@
 #include "bench/BenchDatabase.h"
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
+#include "data/CoilWrites.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -186,6 +187,34 @@ void StoreCircuit_Bare(benchmark::State& state)
     }
 }
 
+// The program's store of a drawn circuit: in its own transaction the next
+// number and the tubes' places read from the database, then the 12 rows, and
+// the commit. Circuit 60 of the coil is set aside for the run, so that its
+// tubes are free and the new circuit takes number 60 among the other 708 rows;
+// the rows are removed again outside the timing. Its twin is
+// StoreCircuit_Bare/1.
+void StoreCircuit_Checked(benchmark::State& state)
+{
+    LayerConnection layer;
+    const int coil = CoilFor(1);
+    const auto exec = [&](const QString& sql) { layer.connection.Execute(sql.arg(coil)); };
+    exec(QStringLiteral("UPDATE COORDINATE SET IDBATTERIA = -%1 WHERE IDBATTERIA = %1 AND NUMCIRC = 60"));
+    std::vector<QPoint> tubes;
+    for (int x = 1; x <= kRows; ++x)
+        tubes.emplace_back(x, kTubes);
+    for (auto _ : state) {
+        const CoilWrites::Result stored = CoilWrites::AppendCircuit(layer.connection, coil, tubes);
+        if (stored.outcome != CoilWrites::Outcome::Stored || stored.number != 60) {
+            state.SkipWithError("the circuit was not stored as circuit 60");
+            break;
+        }
+        state.PauseTiming();
+        exec(QStringLiteral("DELETE FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = 60"));
+        state.ResumeTiming();
+    }
+    exec(QStringLiteral("UPDATE COORDINATE SET IDBATTERIA = %1 WHERE IDBATTERIA = -%1"));
+}
+
 } // namespace
 
 BENCHMARK(OpenAndWalk_Layer)->Unit(benchmark::kMicrosecond);
@@ -194,3 +223,4 @@ BENCHMARK(FreeTubeFilter_Layer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreeTubeFilter_Bare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreCircuit_Layer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreCircuit_Bare)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreCircuit_Checked)->Unit(benchmark::kMicrosecond);
