@@ -35,12 +35,17 @@ bool CoilWrites::FindTakenTube(CDbConnection& connection, int coilId, const std:
 {
     QSet<QPair<int, int>> stored;
     for (std::size_t start = 0; start < tubes.size(); start += kTubesPerQuery) {
-        QString sql = QStringLiteral("SELECT X, Y FROM COORDINATE WHERE IDBATTERIA = %1 AND (").arg(coilId);
+        // Each term whole, so that each is one look-up in the coil's tube index.
+        QString sql = QStringLiteral("SELECT X, Y FROM COORDINATE WHERE ");
         const std::size_t end = std::min(tubes.size(), start + kTubesPerQuery);
         for (std::size_t i = start; i < end; ++i)
-            sql += QStringLiteral("%1(X = %2 AND Y = %3)").arg(i == start ? "" : " OR ").arg(tubes[i].x()).arg(tubes[i].y());
+            sql += QStringLiteral("%1(IDBATTERIA = %2 AND X = %3 AND Y = %4)")
+                       .arg(i == start ? "" : " OR ")
+                       .arg(coilId)
+                       .arg(tubes[i].x())
+                       .arg(tubes[i].y());
         CDbRecordset rows(&connection);
-        if (!rows.Open(adOpenStatic, sql + QLatin1Char(')'), adLockReadOnly, adCmdText))
+        if (!rows.Open(adOpenStatic, sql, adLockReadOnly, adCmdText))
             return false;
         for (; !rows.IsEOF(); rows.MoveNext())
             stored.insert({ReadInt(rows, 0), ReadInt(rows, 1)});
