@@ -27,7 +27,7 @@ QString CircuitStore::GasTubeTakenText(int gasCircuit, const QPoint& tube)
 
 QString CircuitStore::GasCircuitStoredText(int gasCircuit)
 {
-    return QStringLiteral("Gas circuit %1 was not stored: this set already holds a gas circuit %1.").arg(gasCircuit);
+    return QStringLiteral("Gas circuit %1 was not stored: it is already stored in this set.").arg(gasCircuit);
 }
 
 bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clickedTubes)
