@@ -118,11 +118,14 @@ void FreeTubeFilter_Bare(benchmark::State& state)
 // Storing a drawn circuit: 12 tubes added to the open coil recordset in one
 // transaction. Arg 0 rolls the transaction back (the work alone); arg 1
 // commits it to disk and removes the rows again outside the timing; arg 2
-// (bare only) commits without waiting for the disk.
+// commits without waiting for the disk, so that the work is not lost in the
+// disk's time.
 void StoreCircuit_Layer(benchmark::State& state)
 {
     const bool commit = state.range(0) != 0;
     LayerConnection layer;
+    if (state.range(0) == 2)
+        sqlite3_exec(layer.connection.m_pConnection->Handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     const int coil = CoilFor(1);
     CDbRecordset recordset(&layer.connection);
     recordset.Open(2, BenchDatabase::CoilQuery(coil), 3, 1);
@@ -227,6 +230,6 @@ BENCHMARK(OpenAndWalk_Layer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenAndWalk_Bare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreeTubeFilter_Layer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreeTubeFilter_Bare)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StoreCircuit_Layer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreCircuit_Layer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreCircuit_Bare)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreCircuit_Checked)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
