@@ -1,5 +1,6 @@
 #include "bench/BenchDatabase.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -88,7 +89,15 @@ QString BenchDatabase::Ensure(const Shape& shape, const QString& path)
     return target;
 }
 
-QString BenchDatabase::Ensure() { return Ensure(Shape(), QStringLiteral("/tmp/spirenco-bench.db")); }
+QString BenchDatabase::Ensure()
+{
+    // A file built from another schema (other indexes) is not taken for this one.
+    QFile schema(QStringLiteral(SPIRENCO_SCHEMA_FILE));
+    if (!schema.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the schema");
+    const QByteArray digest = QCryptographicHash::hash(schema.readAll(), QCryptographicHash::Sha1).toHex().left(8);
+    return Ensure(Shape(), QStringLiteral("/tmp/spirenco-bench-%1.db").arg(QString::fromLatin1(digest)));
+}
 
 QString BenchDatabase::CoilQuery(int coil)
 {

@@ -20,7 +20,7 @@ public:
     // rows ≥ 1 and tubes == circuits (one tube column per circuit).
     static QString Ensure(const Shape& shape, const QString& path);
     // The standard shape (10,000 coils of 12 x 60 tubes in 60 circuits) at
-    // /tmp/spirenco-bench.db.
+    // /tmp/spirenco-bench-<schema digest>.db, built anew when the schema changes.
     static QString Ensure();
 
     // The coil query of the document for a coil.

@@ -5,6 +5,8 @@
 #include "bench/BenchDatabase.h"
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
+#include "data/CoilWrites.h"
+#include "platform/database/AdoConnection.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -115,11 +117,15 @@ void FreeTubeFilter_Bare(benchmark::State& state)
 
 // Storing a drawn circuit: 12 tubes added to the open coil recordset in one
 // transaction. Arg 0 rolls the transaction back (the work alone); arg 1
-// commits it to disk and removes the rows again outside the timing.
+// commits it to disk and removes the rows again outside the timing; arg 2
+// commits without waiting for the disk, so that the work is not lost in the
+// disk's time.
 void StoreCircuit_Layer(benchmark::State& state)
 {
     const bool commit = state.range(0) != 0;
     LayerConnection layer;
+    if (state.range(0) == 2)
+        sqlite3_exec(layer.connection.m_pConnection->Handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     const int coil = CoilFor(1);
     CDbRecordset recordset(&layer.connection);
     recordset.Open(2, BenchDatabase::CoilQuery(coil), 3, 1);
@@ -158,6 +164,8 @@ void StoreCircuit_Bare(benchmark::State& state)
 {
     const bool commit = state.range(0) != 0;
     BareConnection bare;
+    if (state.range(0) == 2)
+        sqlite3_exec(bare.db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     const int coil = CoilFor(1);
     for (auto _ : state) {
         sqlite3_exec(bare.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -186,11 +194,42 @@ void StoreCircuit_Bare(benchmark::State& state)
     }
 }
 
+// The program's store of a drawn circuit: in its own transaction the next
+// number and the tubes' places read from the database, then the 12 rows, and
+// the commit. Circuit 60 of the coil is set aside for the run, so that its
+// tubes are free and the new circuit takes number 60 among the other 708 rows;
+// the rows are removed again outside the timing. Its twins are
+// StoreCircuit_Bare/1 and, with the commit not waiting for the disk, /2.
+void StoreCircuit_Checked(benchmark::State& state)
+{
+    LayerConnection layer;
+    if (state.range(0) == 2)
+        sqlite3_exec(layer.connection.m_pConnection->Handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    const int coil = CoilFor(1);
+    const auto exec = [&](const QString& sql) { layer.connection.Execute(sql.arg(coil)); };
+    exec(QStringLiteral("UPDATE COORDINATE SET IDBATTERIA = -%1 WHERE IDBATTERIA = %1 AND NUMCIRC = 60"));
+    std::vector<QPoint> tubes;
+    for (int x = 1; x <= kRows; ++x)
+        tubes.emplace_back(x, kTubes);
+    for (auto _ : state) {
+        const CoilWrites::Result stored = CoilWrites::AppendCircuit(layer.connection, coil, tubes);
+        if (stored.outcome != CoilWrites::Outcome::Stored || stored.number != 60) {
+            state.SkipWithError("the circuit was not stored as circuit 60");
+            break;
+        }
+        state.PauseTiming();
+        exec(QStringLiteral("DELETE FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = 60"));
+        state.ResumeTiming();
+    }
+    exec(QStringLiteral("UPDATE COORDINATE SET IDBATTERIA = %1 WHERE IDBATTERIA = -%1"));
+}
+
 } // namespace
 
 BENCHMARK(OpenAndWalk_Layer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenAndWalk_Bare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreeTubeFilter_Layer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FreeTubeFilter_Bare)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StoreCircuit_Layer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StoreCircuit_Bare)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreCircuit_Layer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreCircuit_Bare)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreCircuit_Checked)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,9 @@
 #include "data/EditTransaction.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
 #include "platform/database/ComError.h"
+#include "platform/database/ErrorInfo.h"
 #include "res/Resource.h"
 
 CDbConnection* g_pConnection = nullptr;
@@ -45,17 +47,69 @@ bool CVumoDoc::OnNewDocument()
     return true;
 }
 
-void CVumoDoc::OpenCoil(int coilId)
+bool CVumoDoc::OpenCoil(int coilId)
 {
+    // Read into a recordset of its own, so that a failed read leaves the open
+    // coil whole instead of a coil without rows that could be drawn on.
+    std::unique_ptr<CDbRecordset> rows = ReadCoilRows(coilId, ReadFailure::Shown);
+    const bool read = rows != nullptr;
+    if (!read && coilId != -1)
+        return false;
     m_coilId = coilId;
-    if (!m_coordinates)
-        m_coordinates = std::make_unique<CDbRecordset>(&m_connection);
-    m_coordinates->Close();
-    m_coordinates->Open(adOpenDynamic,
-                        QStringLiteral("Select * from COORDINATE where IDBATTERIA = %1 order by IDCOORDINATA")
-                            .arg(coilId),
-                        adLockOptimistic, adCmdText);
+    if (read) {
+        m_coordinates = std::move(rows);
+    } else if (m_coordinates) {
+        // No coil, and nothing read: no row of the coil left behind either.
+        m_coordinates->Close();
+    }
+    m_coilRowsUnread = false;
     m_multiCircuitMode = false;
+    return read;
+}
+
+std::unique_ptr<CDbRecordset> CVumoDoc::ReadCoilRows(int coilId, ReadFailure failure)
+{
+    const QString sql =
+        QStringLiteral("Select * from COORDINATE where IDBATTERIA = %1 order by IDCOORDINATA").arg(coilId);
+    if (failure == ReadFailure::Shown) {
+        auto rows = std::make_unique<CDbRecordset>(&m_connection);
+        if (!rows->Open(adOpenDynamic, sql, adLockOptimistic, adCmdText))
+            return nullptr;
+        return rows;
+    }
+    if (m_connection.m_pConnection->GetState() != adStateOpen)
+        return nullptr;
+    auto rows = std::make_unique<CDbRecordset>(&m_connection);
+    AdoRecordset* raw = rows->GetInterface();
+    raw->PutSource(sql);
+    try {
+        raw->Open(adOpenDynamic, adLockOptimistic, adCmdText);
+    } catch (const ComError&) {
+        ErrorInfo::SetCurrent(nullptr); // the action has said what went wrong
+        return nullptr;
+    }
+    rows->MoveFirst();
+    return rows;
+}
+
+bool CVumoDoc::ReloadCoilRows(ReadFailure failure)
+{
+    if (m_coilId == -1 || !m_coordinates)
+        return true;
+    std::unique_ptr<CDbRecordset> rows = ReadCoilRows(m_coilId, failure);
+    if (!rows) {
+        m_coilRowsUnread = true;
+        return false;
+    }
+    m_coordinates = std::move(rows);
+    m_coilRowsUnread = false;
+    LoadCircuits();
+    return true;
+}
+
+bool CVumoDoc::ReadyToWrite()
+{
+    return !m_coilRowsUnread || ReloadCoilRows(ReadFailure::Shown);
 }
 
 void CVumoDoc::LoadCircuits()
@@ -87,6 +141,10 @@ void CVumoDoc::LoadMultiCircuitSet()
 {
     m_setTubeList.clear();
     m_gasCircuitCount = m_gasCircuitTubes1 = m_gasCircuitTubes2 = m_gasCircuitTubes3 = 0;
+    // A set that cannot be read is drawn as an empty one: from its first gas
+    // circuit, with no tube placed of the set shown before.
+    m_currentGasCircuit = 1;
+    m_gasCircuitTubesPlaced = 0;
 
     CDbRecordset rows(&m_connection);
     if (!rows.Open(adOpenStatic,
@@ -100,7 +158,6 @@ void CVumoDoc::LoadMultiCircuitSet()
         return;
     // Rows come in ascending gas circuit, so this ends on the lowest gas
     // circuit from 1 up that has no tube in the set.
-    m_currentGasCircuit = 1;
     Variant value;
     while (!rows.IsEOF()) {
         infoQuamboriGas tube;
@@ -121,8 +178,11 @@ void CVumoDoc::LoadMultiCircuitSet()
                                   "[QUAMBORI MULTIPLI - TESTA].IDMULTICIRCTESTA =%2")
                        .arg(m_coilId)
                        .arg(m_setId),
-                   adLockOptimistic, adCmdText))
+                   adLockOptimistic, adCmdText)) {
+        m_setTubeList.clear();
+        m_currentGasCircuit = 1;
         return;
+    }
     while (!rows.IsEOF()) {
         m_gasCircuitCount = rows.GetFieldValue(value, 3).lVal;
         m_gasCircuitTubes1 = rows.GetFieldValue(value, QStringLiteral("NCIR1")).lVal;
@@ -131,7 +191,6 @@ void CVumoDoc::LoadMultiCircuitSet()
         rows.MoveNext();
     }
     rows.Close();
-    m_gasCircuitTubesPlaced = 0;
 }
 
 bool CVumoDoc::IsTubeFree(int x, int y)

@@ -29,8 +29,20 @@ public:
 
     // Makes coilId (-1 for none) the open coil and opens its COORDINATE rows;
     // leaves multi-circuit mode. The caller sets the geometry fields and
-    // loads the circuits.
-    void OpenCoil(int coilId);
+    // loads the circuits. Rows that cannot be read are reported and open
+    // nothing: the coil open before stays open as it was (answers false).
+    bool OpenCoil(int coilId);
+    // Whether a failed read is shown to the user or only remembered (when
+    // the action has already shown its one message).
+    enum class ReadFailure { Shown, Quiet };
+    // Reads the open coil's rows again and rebuilds its circuits from them.
+    // When they cannot be read the document keeps what it held and refuses
+    // writes until a read succeeds.
+    bool ReloadCoilRows(ReadFailure failure);
+    // Whether a change may be written: after a failed read the rows are read
+    // again first (a failure is shown), so no change is decided on rows the
+    // program could not read.
+    bool ReadyToWrite();
     // Rebuilds m_circuits from runs of consecutive rows with equal NUMCIRC.
     void LoadCircuits();
     // Loads the tubes and head of the selected set (m_setId) and chooses the
@@ -88,6 +100,9 @@ public:
     // The open coil's COORDINATE rows in IDCOORDINATA order; null until the
     // first coil is opened (and after a paste has let it go).
     std::unique_ptr<CDbRecordset> m_coordinates;
+    // The last read of the open coil's rows failed: what is shown may not be
+    // what the database holds.
+    bool m_coilRowsUnread = false;
     int m_staggered = 1;
     int m_rowCount = 0;
     int m_tubeCount = 0;
@@ -96,6 +111,11 @@ public:
     int m_circuitsDrawn = 0;
     QString m_printLanguage;
     std::vector<infoQuamboriGas> m_setTubeList;
+
+private:
+    // The coil's rows in a recordset of their own; null when they could not
+    // be read (a failure shown as `failure` says).
+    std::unique_ptr<CDbRecordset> ReadCoilRows(int coilId, ReadFailure failure);
 };
 
 // The document's connection, borrowed by every view and dialog; null until

@@ -260,7 +260,12 @@ void CDlgBatinfo::OnAddCircuitLayout()
         return;
     const int newCoilId = newId.lVal;
 
-    m_document.OpenCoil(newCoilId);
+    // The coil is stored; when its rows cannot be read it is not opened (the
+    // failure has been shown) and can be opened later from the search.
+    if (!m_document.OpenCoil(newCoilId)) {
+        EndDialog(IDOK);
+        return;
+    }
     StoreInDocument();
     m_document.m_circuitsDrawn = 0;
     m_document.ClearCircuits();
@@ -282,9 +287,7 @@ void CDlgBatinfo::OnAddCircuitLayout()
     // without circuits and the dialog stays open.
     if (!CopyTwinCircuits(newCoilId, twin.coilId))
         return;
-    if (m_document.m_coordinates)
-        m_document.m_coordinates->Requery();
-    m_document.LoadCircuits();
+    m_document.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
     EndDialog(IDOK);
 }
 
@@ -294,7 +297,17 @@ bool CDlgBatinfo::CopyTwinCircuits(int newCoilId, int twinCoilId)
     // Without a transaction of its own the copy could be left unmirrored, or
     // end a transaction that another action began; a commit that cannot
     // finish has copied nothing and says so.
-    return EditTransaction::RunOwn(connection, [&] {
+    bool hasCircuits = false;
+    const bool copiedAll = EditTransaction::RunOwn(connection, [&] {
+        // Copied only onto a coil without circuits, as the database holds it.
+        CDbRecordset rows(&connection);
+        if (!rows.Open(adOpenStatic,
+                       QString::asprintf("SELECT IDCOORDINATA FROM COORDINATE WHERE IDBATTERIA = %d", newCoilId),
+                       adLockReadOnly, adCmdText))
+            return false;
+        hasCircuits = !rows.IsEOF();
+        if (hasCircuits)
+            return false;
         const bool copied = connection.Execute(QString::asprintf(
             "INSERT INTO COORDINATE SELECT %d AS IDBATTERIA, NUMCIRC, X,Y FROM COORDINATE WHERE IDBATTERIA = %d "
             "ORDER BY NUMCIRC, IDCOORDINATA",
@@ -304,6 +317,10 @@ bool CDlgBatinfo::CopyTwinCircuits(int newCoilId, int twinCoilId)
             && connection.Execute(QString::asprintf("UPDATE COORDINATE SET y = %d - Y WHERE IDBATTERIA = %d",
                                                     m_nTubes + 1, newCoilId));
     });
+    if (hasCircuits)
+        AfxMessageBox(QStringLiteral("The circuits were not copied: the new coil already has circuits."),
+                      MB_OK | MB_ICONWARNING);
+    return copiedAll;
 }
 
 void CDlgBatinfo::WriteCoilFields(CDbRecordset& record, int connectionPosition, int secondRowUp) const

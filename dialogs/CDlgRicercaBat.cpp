@@ -146,7 +146,10 @@ void CDlgRicercaBat::OnOK()
     // keeps the dialog open with the document untouched.
     if (!UpdateData(true))
         return;
-    LoadSelectedCoil();
+    // A coil whose circuits cannot be read is not opened: the failure has
+    // been shown and the dialog stays, so OK can be pressed again.
+    if (!LoadSelectedCoil())
+        return;
     EndDialog(IDOK);
 }
 
@@ -168,7 +171,8 @@ bool CDlgRicercaBat::LoadSelectedCoil()
     const auto recordText = [&](int column) { return m_grid.GetRecordText(row, column); };
 
     CVumoDoc& doc = m_document;
-    doc.OpenCoil(LeadingInteger(cellText(1)));
+    if (!doc.OpenCoil(LeadingInteger(cellText(1))))
+        return false;
     doc.m_circuitCount = LeadingInteger(cellText(6));
     doc.m_rowCount = LeadingInteger(cellText(4));
     doc.m_tubeCount = LeadingInteger(cellText(5));

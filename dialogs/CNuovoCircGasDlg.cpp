@@ -1,6 +1,10 @@
 #include "dialogs/CNuovoCircGasDlg.h"
 
+#include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/EditTransaction.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/framework/MessageBoxPresenter.h"
 #include "platform/framework/CDataExchange.h"
 #include "res/Resource.h"
 
@@ -54,9 +58,25 @@ void CNuovoCircGasDlg::OnOK()
     if (!UpdateData(true))
         return;
     // A refused insert has shown its box; the dialog stays open with what was
-    // typed, and no view hears of a set that is not there.
-    if (!m_document.m_connection.Execute(InsertSql(m_document.m_coilId, m_nGasCircuits, m_nTubes1, m_nTubes2,
-                                                   m_nTubes3, m_strSetDescription)))
+    // typed, and no view hears of a set that is not there. A set is added
+    // only to a coil the database still holds.
+    CDbConnection& connection = m_document.m_connection;
+    bool coilGone = false;
+    const bool added = EditTransaction::RunOwn(connection, [&] {
+        CDbRecordset coil(&connection);
+        if (!coil.Open(adOpenStatic,
+                       QStringLiteral("SELECT IDBATTERIA FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(m_document.m_coilId),
+                       adLockReadOnly, adCmdText))
+            return false;
+        coilGone = coil.IsEOF();
+        return !coilGone
+            && connection.Execute(InsertSql(m_document.m_coilId, m_nGasCircuits, m_nTubes1, m_nTubes2, m_nTubes3,
+                                            m_strSetDescription));
+    });
+    if (coilGone)
+        AfxMessageBox(QStringLiteral("The set was not added: the open coil is no longer in the database."),
+                      MB_OK | MB_ICONWARNING);
+    if (!added)
         return;
     m_document.m_gasCircuitCount = m_nGasCircuits;
     m_document.m_gasCircuitTubes1 = m_nTubes1;

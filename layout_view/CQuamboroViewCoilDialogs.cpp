@@ -39,8 +39,11 @@ void CQuamboroView::OnOpenCoil()
         return;
     if (m_tubesToPlace != 0) {
         // A normal circuit keeps the tubes clicked so far; an unfinished gas
-        // circuit is dropped, so no tube is ever stored twice.
-        if (!doc->m_multiCircuitMode)
+        // circuit is dropped as Esc drops it, so none of its tubes is drawn,
+        // completed later or ever stored twice.
+        if (doc->m_multiCircuitMode)
+            m_drawing.OnFinishCircuit(*doc);
+        else
             FinishCircuit();
         m_tubesToPlace = 0;
         m_currentCircuit.clear();

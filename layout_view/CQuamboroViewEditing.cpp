@@ -13,8 +13,11 @@
 
 void CQuamboroView::OnRemoveCircuit()
 {
-    if (CVumoDoc* doc = GetDocument(); doc && CircuitEditor::RemoveSelectedCircuit(*doc))
+    if (CVumoDoc* doc = GetDocument()) {
+        // Removed or not, the circuits shown may have been read again.
+        CircuitEditor::RemoveSelectedCircuit(*doc, m_menuTube);
         Invalidate();
+    }
 }
 
 void CQuamboroView::OnUpdateRemoveCircuit(CCmdUI* pCmdUI)

@@ -2,8 +2,11 @@
 
 #include "data/CVumoDoc.h"
 #include "data/EditTransaction.h"
+#include "layout_view/TubeHitTest.h"
+#include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ErrorInfo.h"
+#include "platform/framework/MessageBoxPresenter.h"
 
 #include <algorithm>
 
@@ -35,30 +38,55 @@ bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
     return true;
 }
 
-bool CircuitEditor::RemoveSelectedCircuit(CVumoDoc& doc)
+bool CircuitEditor::RemoveSelectedCircuit(CVumoDoc& doc, const QPoint& menuTube)
 {
     const int selected = doc.m_selectedCircuit;
     if (selected == 0)
         return false;
-    return doc.m_multiCircuitMode ? RemoveGasCircuit(doc, selected) : RemoveCircuit(doc, selected);
+    return doc.m_multiCircuitMode ? RemoveGasCircuit(doc, selected) : RemoveCircuit(doc, selected, menuTube);
 }
 
-bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
+QString CircuitEditor::CircuitChangedText()
 {
+    return QStringLiteral("The circuit was not removed: the circuits of this coil have changed since they were "
+                          "shown.");
+}
+
+bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit, const QPoint& menuTube)
+{
+    if (!doc.ReadyToWrite())
+        return false;
     CDbConnection& connection = doc.m_connection;
+    // The circuit is the one under the menu's tube as the database holds it
+    // now (without a tube: one of that number), so that nothing is removed
+    // that the user did not choose.
+    const QPoint tube = menuTube - QPoint(1, 1);
+    const QString stillThere = TubeHitTest::IsTube(menuTube)
+        ? QStringLiteral("SELECT NUMCIRC FROM COORDINATE WHERE IDBATTERIA = %1 AND X = %2 AND Y = %3 AND NUMCIRC = %4")
+              .arg(doc.m_coilId).arg(tube.x()).arg(tube.y()).arg(circuit)
+        : QStringLiteral("SELECT NUMCIRC FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = %2")
+              .arg(doc.m_coilId).arg(circuit);
+    bool changed = false;
     // The delete and the renumbering go together: a gap in the numbers
     // would part the circuits that follow from their lines.
     const bool removed = EditTransaction::Run(connection, [&] {
-        return connection.Execute(QStringLiteral("DELETE from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2")
+        CDbRecordset rows(&connection);
+        if (!rows.Open(adOpenStatic, stillThere, adLockReadOnly, adCmdText))
+            return false;
+        changed = rows.IsEOF();
+        return !changed
+            && connection.Execute(QStringLiteral("DELETE from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2")
                                       .arg(circuit)
                                       .arg(doc.m_coilId))
-               && connection.Execute(QStringLiteral("UPDATE COORDINATE SET NUMCIRC = NUMCIRC -1 WHERE NUMCIRC >= %1 "
-                                                    "and IDBATTERIA = %2")
-                                         .arg(circuit)
-                                         .arg(doc.m_coilId));
+            && connection.Execute(QStringLiteral("UPDATE COORDINATE SET NUMCIRC = NUMCIRC -1 WHERE NUMCIRC >= %1 "
+                                                 "and IDBATTERIA = %2")
+                                      .arg(circuit)
+                                      .arg(doc.m_coilId));
     });
-    if (removed)
-        ReloadCircuits(doc);
+    if (changed)
+        AfxMessageBox(CircuitChangedText(), MB_OK | MB_ICONWARNING);
+    if (removed || changed)
+        doc.ReloadCoilRows(removed ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     return removed;
 }
 
@@ -83,17 +111,21 @@ bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)
 
 bool CircuitEditor::ClearLayout(CVumoDoc& doc)
 {
+    if (!doc.ReadyToWrite())
+        return false;
     CDbConnection& connection = doc.m_connection;
     const bool cleared = EditTransaction::Run(connection, [&] {
         return connection.Execute(QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));
     });
     if (cleared)
-        ReloadCircuits(doc);
+        doc.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
     return cleared;
 }
 
 bool CircuitEditor::DeleteCoil(CVumoDoc& doc)
 {
+    if (!doc.ReadyToWrite())
+        return false;
     CDbConnection& connection = doc.m_connection;
     const bool deleted = EditTransaction::Run(connection, [&] {
         const int coil = doc.m_coilId;
@@ -112,12 +144,4 @@ void CircuitEditor::ToggleSecondRowUp(CVumoDoc& doc)
 {
     doc.m_secondRowUp = doc.m_secondRowUp == 0 ? 1 : 0;
     doc.UpdateStaggerSide();
-}
-
-void CircuitEditor::ReloadCircuits(CVumoDoc& doc)
-{
-    if (!doc.m_coordinates)
-        return;
-    doc.m_coordinates->Requery();
-    doc.LoadCircuits();
 }

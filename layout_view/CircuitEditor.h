@@ -7,6 +7,7 @@
 // database and the document's lists as they were.
 
 #include <QPoint>
+#include <QString>
 
 class CVumoDoc;
 
@@ -22,8 +23,10 @@ public:
     // Removes the selected circuit and renumbers the later ones so that no
     // number is missing; in multi-circuit mode removes the selected gas
     // circuit's tubes from the set, which makes it the next one to draw.
-    // False when nothing was removed.
-    static bool RemoveSelectedCircuit(CVumoDoc& doc);
+    // A circuit that the database no longer holds under the menu's tube
+    // (view form) is not removed: the user is told and shown the circuits as
+    // stored. False when nothing was removed.
+    static bool RemoveSelectedCircuit(CVumoDoc& doc, const QPoint& menuTube);
     // Removes every circuit of the open coil; the coil and its sets stay.
     static bool ClearLayout(CVumoDoc& doc);
     // Deletes the open coil's row and its circuits; no coil is open then.
@@ -31,9 +34,10 @@ public:
     // Flips the raised second row of the open coil's drawing (not stored).
     static void ToggleSecondRowUp(CVumoDoc& doc);
 
+    // The message of a removal refused because the circuits have changed.
+    static QString CircuitChangedText();
+
 private:
-    static bool RemoveCircuit(CVumoDoc& doc, int circuit);
+    static bool RemoveCircuit(CVumoDoc& doc, int circuit, const QPoint& menuTube);
     static bool RemoveGasCircuit(CVumoDoc& doc, int gasCircuit);
-    // Reads the coil's rows again and rebuilds its circuit lists.
-    static void ReloadCircuits(CVumoDoc& doc);
 };

@@ -1,8 +1,7 @@
 #include "layout_view/CircuitPaste.h"
 
 #include "data/CVumoDoc.h"
-#include "data/EditTransaction.h"
-#include "layout_view/CircuitStore.h"
+#include "data/CoilWrites.h"
 #include "layout_view/TubeHitTest.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CWaitCursor.h"
@@ -55,17 +54,21 @@ CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlace
     std::optional<QPoint> target;
     if (TubeHitTest::IsTube(menuTube))
         target = menuTube - QPoint(1, 1);
-    // Circuits are pasted only into an open coil.
-    std::optional<std::vector<QPoint>> placed;
+    const std::vector<QPoint> before = m_clipboard;
+    bool storedAny = false;
+    Outcome outcome = Outcome::Refused;
+    // Circuits are pasted only into an open coil, and only on rows that
+    // could be read.
     if (m_doc.m_coilId != -1 && m_doc.m_coordinates)
-        placed = ClipboardPlacement::Place(m_clipboard, target, mode, m_doc.m_rowCount, m_doc.m_tubeCount);
-
-    const Outcome outcome = placed ? Store(*placed) : Outcome::Refused;
+        outcome = m_doc.ReadyToWrite() ? StoreSegments(target, mode, storedAny) : Outcome::Failed;
     if (outcome == Outcome::Refused)
         AfxMessageBox(RefusalText(), MB_OK);
-    Reload();
-    if (outcome == Outcome::Stored)
-        m_clipboard = *placed;
+    // The circuits as stored, those of this paste included; after a failure
+    // that stored nothing the database holds what is shown.
+    if (outcome != Outcome::Failed || storedAny)
+        Reload(outcome == Outcome::Stored ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
+    if (outcome != Outcome::Stored)
+        m_clipboard = before;
     return outcome;
 }
 
@@ -73,44 +76,40 @@ void CircuitPaste::PasteImagesOfAll(bool mirrored)
 {
     // The circuits the pastes add are not visited.
     const int count = static_cast<int>(m_doc.m_circuits.size());
-    const bool kept = EditTransaction::Run(m_doc.m_connection, [&] {
-        for (int circuit = 1; circuit <= count; ++circuit) {
-            m_doc.m_selectedCircuit = circuit;
-            if (!Copy(circuit, false) || Paste(TubeHitTest::NoTube(), {true, mirrored}) == Outcome::Failed)
-                return false;
-        }
-        return true;
-    });
+    for (int circuit = 1; circuit <= count; ++circuit) {
+        m_doc.m_selectedCircuit = circuit;
+        // A circuit whose image does not fit has said so and the next goes
+        // on; a database failure has been shown and ends the command.
+        if (!Copy(circuit, false) || Paste(TubeHitTest::NoTube(), {true, mirrored}) == Outcome::Failed)
+            break;
+    }
     m_doc.m_selectedCircuit = 0;
-    // The lists must not keep circuits that were rolled back.
-    if (!kept)
-        Reload();
 }
 
-CircuitPaste::Outcome CircuitPaste::Store(const std::vector<QPoint>& placed)
+CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode,
+                                                  bool& storedAny)
 {
-    const std::vector<ClipboardPlacement::Segment> segments = ClipboardPlacement::Segments(placed);
-    Outcome outcome = Outcome::Stored;
-    const bool kept = EditTransaction::Run(m_doc.m_connection, [&] {
-        // Every circuit is checked before any is written, each also against
-        // the circuits of this paste before it.
-        std::vector<QPoint> pasted;
-        for (const ClipboardPlacement::Segment& segment : segments) {
-            const bool overlaps = std::any_of(segment.tubes.begin(), segment.tubes.end(), [&](const QPoint& tube) {
-                return std::find(pasted.begin(), pasted.end(), tube) != pasted.end();
-            });
-            outcome = overlaps ? Outcome::Refused : CheckStoredTubes(segment.start, segment.tubes);
-            if (outcome != Outcome::Stored)
-                return false;
-            pasted.insert(pasted.end(), segment.tubes.begin(), segment.tubes.end());
-        }
-        for (const ClipboardPlacement::Segment& segment : segments)
-            WriteCircuit(segment.tubes);
-        return true;
-    });
-    if (kept)
-        return Outcome::Stored;
-    return outcome == Outcome::Stored ? Outcome::Failed : outcome;
+    const std::vector<ClipboardPlacement::Segment> segments = ClipboardPlacement::Segments(m_clipboard);
+    const auto placements =
+        ClipboardPlacement::Place(m_clipboard, target, mode, m_doc.m_rowCount, m_doc.m_tubeCount);
+    std::vector<QPoint> pasted = m_clipboard;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const ClipboardPlacement::Segment& segment = segments[i];
+        const std::optional<std::vector<QPoint>>& placed = placements[i];
+        if (!placed)
+            return Outcome::Refused;
+        // Each circuit in a transaction of its own: those stored before a
+        // refusal or a failure stay stored.
+        const Outcome stored = CoilWrites::AppendCircuit(m_doc.m_connection, m_doc.m_coilId, *placed, [&] {
+                                   return CheckStoredTubes(segment.start, *placed);
+                               }).outcome;
+        if (stored != Outcome::Stored)
+            return stored;
+        storedAny = true;
+        std::copy(placed->begin(), placed->end(), pasted.begin() + static_cast<std::ptrdiff_t>(segment.start));
+    }
+    m_clipboard = pasted;
+    return Outcome::Stored;
 }
 
 CircuitPaste::Outcome CircuitPaste::CheckStoredTubes(std::size_t start, const std::vector<QPoint>& tubes)
@@ -158,15 +157,9 @@ bool CircuitPaste::QueryFindsRow(const QString& sql, bool& found)
     return true;
 }
 
-void CircuitPaste::WriteCircuit(const std::vector<QPoint>& tubes)
-{
-    CircuitStore::WriteCircuitRows(*m_doc.m_coordinates, m_doc.m_coilId, ++m_doc.m_circuitsDrawn, tubes);
-}
-
-void CircuitPaste::Reload()
+void CircuitPaste::Reload(CVumoDoc::ReadFailure failure)
 {
     CWaitCursor wait;
-    m_doc.OpenCoil(m_doc.m_coilId);
-    m_doc.LoadCircuits();
+    m_doc.ReloadCoilRows(failure);
     m_doc.m_multiCircuitMode = false;
 }

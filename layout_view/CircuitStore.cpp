@@ -1,75 +1,114 @@
 #include "layout_view/CircuitStore.h"
 
+#include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
-#include "platform/database/ErrorInfo.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/framework/MessageBoxPresenter.h"
 
 #include <algorithm>
+#include <optional>
 
-void CircuitStore::WriteCircuitRows(CDbRecordset& rows, int coilId, int number, const std::vector<QPoint>& tubes)
+QString CircuitStore::TubeTakenText(const QPoint& tube)
 {
-    for (const QPoint& tube : tubes) {
-        EditTransaction::Check(rows.AddNew());
-        rows.SetFieldValue(QStringLiteral("X"), Variant(static_cast<long>(tube.x())));
-        rows.SetFieldValue(QStringLiteral("Y"), Variant(static_cast<long>(tube.y())));
-        rows.SetFieldValue(QStringLiteral("NUMCIRC"), Variant(static_cast<long>(number)));
-        rows.SetFieldValue(QStringLiteral("IDBATTERIA"), Variant(static_cast<long>(coilId)));
-        if (!rows.Update())
-            throw ErrorInfo::TakeAsComError(E_FAIL);
-    }
+    return QStringLiteral("The circuit was not stored: row %1, tube %2 is already in a circuit of this coil.")
+        .arg(tube.x())
+        .arg(tube.y());
+}
+
+QString CircuitStore::GasTubeTakenText(int gasCircuit, const QPoint& tube)
+{
+    return QStringLiteral("Gas circuit %1 was not stored: row %2, tube %3 is already in a gas circuit of this set.")
+        .arg(gasCircuit)
+        .arg(tube.x())
+        .arg(tube.y());
+}
+
+QString CircuitStore::GasCircuitStoredText(int gasCircuit)
+{
+    return QStringLiteral("Gas circuit %1 was not stored: it is already stored in this set.").arg(gasCircuit);
 }
 
 bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clickedTubes)
 {
     // Tubes clicked on no coil must never land under coil -1.
-    if (clickedTubes.empty() || doc.m_coilId == -1 || !doc.m_coordinates)
+    if (clickedTubes.empty() || doc.m_coilId == -1 || !doc.m_coordinates || !doc.ReadyToWrite())
         return false;
 
-    const int number = doc.m_circuitsDrawn + 1;
     std::vector<QPoint> tubes;
     tubes.reserve(clickedTubes.size());
     for (const QPoint& clicked : clickedTubes)
         tubes.push_back(clicked - QPoint(1, 1));
-    const bool stored = EditTransaction::RunOwn(doc.m_connection, [&] {
-        WriteCircuitRows(*doc.m_coordinates, doc.m_coilId, number, tubes);
+    const CoilWrites::Result result = CoilWrites::AppendCircuit(doc.m_connection, doc.m_coilId, tubes);
+    switch (result.outcome) {
+    case CoilWrites::Outcome::Stored:
+        doc.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
         return true;
-    });
-
-    // Read the coil's rows again either way: after a rollback the recordset
-    // must not go on holding rows the database does not have.
-    doc.OpenCoil(doc.m_coilId);
-    if (!stored)
+    case CoilWrites::Outcome::Refused:
+        // Another program stored there: show the circuits as they now are.
+        AfxMessageBox(TubeTakenText(*result.taken), MB_OK | MB_ICONWARNING);
+        doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
         return false;
-
-    doc.m_circuitsDrawn = number;
-    doc.m_firstTubes.push_back(tubes.front());
-    doc.m_lastTubes.push_back(tubes.back());
-    doc.m_circuits.push_back(std::move(tubes));
-    return true;
+    case CoilWrites::Outcome::Failed:
+        break; // rolled back and shown: the database holds what is shown
+    }
+    return false;
 }
 
 bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
 {
+    std::vector<QPoint> tubes;
+    for (const infoQuamboriGas& tube : doc.m_setTubeList)
+        if (tube.gasCircuit == gasCircuit)
+            tubes.emplace_back(tube.x, tube.y);
+
+    // The set as stored decides: its gas circuit must still be missing and
+    // none of the tubes may be in it.
+    QString refusal;
+    const auto check = [&] {
+        CDbRecordset rows(&doc.m_connection);
+        if (!rows.Open(adOpenStatic,
+                       QStringLiteral("SELECT NCOLLETTORE, X, Y FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 AND "
+                                      "IDMULTICIRCTESTA = %2")
+                           .arg(doc.m_coilId)
+                           .arg(doc.m_setId),
+                       adLockReadOnly, adCmdText))
+            return false;
+        Variant value;
+        for (; !rows.IsEOF() && refusal.isEmpty(); rows.MoveNext()) {
+            const QPoint stored(rows.GetFieldValue(value, 1).lVal, rows.GetFieldValue(value, 2).lVal);
+            if (rows.GetFieldValue(value, 0).lVal == gasCircuit)
+                refusal = GasCircuitStoredText(gasCircuit);
+            else if (std::find(tubes.begin(), tubes.end(), stored) != tubes.end())
+                refusal = GasTubeTakenText(gasCircuit, stored);
+        }
+        return refusal.isEmpty();
+    };
     // Tubes of no coil or no set are never written.
     const bool stored = doc.m_coilId != -1 && doc.m_setId != -1 && EditTransaction::RunOwn(doc.m_connection, [&] {
-        for (const infoQuamboriGas& tube : doc.m_setTubeList) {
-            if (tube.gasCircuit != gasCircuit)
-                continue;
+        if (!check())
+            return false;
+        for (const QPoint& tube : tubes) {
             if (!doc.m_connection.Execute(
                     QStringLiteral("INSERT INTO [QUAMBORI MULTIPLI] (IDBATTERIA,IDMULTICIRCTESTA, NCOLLETTORE, X, Y) "
                                    "VALUES (%1, %2, %3, %4, %5)")
                         .arg(doc.m_coilId)
                         .arg(doc.m_setId)
                         .arg(gasCircuit)
-                        .arg(tube.x)
-                        .arg(tube.y)))
+                        .arg(tube.x())
+                        .arg(tube.y())))
                 return false;
         }
         return true;
     });
     if (stored)
         return true;
-
+    if (!refusal.isEmpty()) {
+        AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
+        doc.LoadMultiCircuitSet();
+        return false;
+    }
     // Nothing of the gas circuit reached the database: its tubes are drawn again.
     std::erase_if(doc.m_setTubeList, [gasCircuit](const infoQuamboriGas& tube) { return tube.gasCircuit == gasCircuit; });
     doc.m_currentGasCircuit = gasCircuit;

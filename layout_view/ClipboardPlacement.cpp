@@ -16,28 +16,33 @@ std::vector<ClipboardPlacement::Segment> ClipboardPlacement::Segments(const std:
     return segments;
 }
 
-std::optional<std::vector<QPoint>> ClipboardPlacement::Place(const std::vector<QPoint>& clipboard,
-                                                             const std::optional<QPoint>& target, Mode mode,
-                                                             int rows, int tubes)
+std::vector<std::optional<std::vector<QPoint>>> ClipboardPlacement::Place(const std::vector<QPoint>& clipboard,
+                                                                          const std::optional<QPoint>& target,
+                                                                          Mode mode, int rows, int tubes)
 {
     const std::vector<Segment> segments = Segments(clipboard);
-    if (segments.empty())
-        return clipboard;
-    if (!mode.symmetric && !target)
-        return std::nullopt;
-
+    std::vector<std::optional<std::vector<QPoint>>> placed(segments.size());
+    if (segments.empty() || (!mode.symmetric && !target))
+        return placed;
     // The circuits keep their places relative to one another: one offset
     // serves them all.
     const QPoint offset = mode.symmetric ? QPoint() : *target - segments.front().tubes.front();
-    std::vector<QPoint> placed = clipboard;
-    for (QPoint& tube : placed) {
-        if (tube == kSeparator)
-            continue;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        placed[i] = PlaceTubes(segments[i].tubes, offset, mode, rows, tubes);
+    return placed;
+}
+
+std::optional<std::vector<QPoint>> ClipboardPlacement::PlaceTubes(const std::vector<QPoint>& copied,
+                                                                  const QPoint& offset, Mode mode, int rows, int tubes)
+{
+    std::vector<QPoint> placed;
+    placed.reserve(copied.size());
+    for (const QPoint& tube : copied) {
         const int y = mode.symmetric ? tubes - tube.y() + 1 : tube.y() + offset.y();
         const int x = mode.mirrored ? rows - tube.x() + 1 : mode.symmetric ? tube.x() : tube.x() + offset.x();
         if (x < 1 || x > rows || y < 1 || y > tubes)
             return std::nullopt;
-        tube = QPoint(x, y);
+        placed.emplace_back(x, y);
     }
     return placed;
 }

@@ -26,12 +26,16 @@ public:
     // The copied circuits in clipboard order; empty runs are left out.
     static std::vector<Segment> Segments(const std::vector<QPoint>& clipboard);
 
-    // The clipboard as pasted on a coil of `rows` x `tubes`: every circuit
-    // moved by the one offset that brings the first copied tube onto
-    // `target` (a stored position; none for no tube), or imaged as the mode
-    // says. None when a plain paste has no target or a tube would leave the
-    // coil. Separators stay where they were.
-    static std::optional<std::vector<QPoint>> Place(const std::vector<QPoint>& clipboard,
-                                                    const std::optional<QPoint>& target, Mode mode, int rows,
-                                                    int tubes);
+    // Each copied circuit (as Segments gives them) as pasted on a coil of
+    // `rows` x `tubes`: moved by the one offset that brings the first copied
+    // tube onto `target` (a stored position; none for no tube), or imaged as
+    // the mode says. None for a circuit with a tube that would leave the
+    // coil, and for every circuit of a plain paste without a target.
+    static std::vector<std::optional<std::vector<QPoint>>> Place(const std::vector<QPoint>& clipboard,
+                                                                 const std::optional<QPoint>& target, Mode mode,
+                                                                 int rows, int tubes);
+
+private:
+    static std::optional<std::vector<QPoint>> PlaceTubes(const std::vector<QPoint>& copied, const QPoint& offset,
+                                                         Mode mode, int rows, int tubes);
 };

@@ -1,4 +1,6 @@
 #include "data/CVumoDoc.h"
+#include "platform/database/AdoConnection.h"
+#include "support/DatabaseLock.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDatabase.h"
 
@@ -135,6 +137,24 @@ TEST_F(CVumoDocTest, NoSelectedSetLoadsNothing)
     EXPECT_TRUE(doc.m_setTubeList.empty());
     EXPECT_EQ(doc.m_gasCircuitCount, 0);
     EXPECT_EQ(doc.m_gasCircuitTubes1 + doc.m_gasCircuitTubes2 + doc.m_gasCircuitTubes3, 0);
+    EXPECT_EQ(doc.m_currentGasCircuit, 1);
+    EXPECT_EQ(doc.m_gasCircuitTubesPlaced, 0);
+}
+
+TEST_F(CVumoDocTest, ASetThatCannotBeReadIsTakenAsAnEmptyOne)
+{
+    addSet(5, 2, {{1, 1, 1}, {2, 2, 1}});
+    doc.OpenCoil(coil);
+    doc.m_setId = 5;
+    doc.LoadMultiCircuitSet();
+    doc.m_gasCircuitTubesPlaced = 2;
+    {
+        DatabaseLock lock(db.databasePath());
+        doc.LoadMultiCircuitSet();
+    }
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(doc.m_setTubeList.empty());
+    EXPECT_EQ(doc.m_gasCircuitCount + doc.m_gasCircuitTubes1 + doc.m_gasCircuitTubes2 + doc.m_gasCircuitTubes3, 0);
     EXPECT_EQ(doc.m_currentGasCircuit, 1);
     EXPECT_EQ(doc.m_gasCircuitTubesPlaced, 0);
 }

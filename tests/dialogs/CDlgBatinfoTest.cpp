@@ -264,6 +264,25 @@ TEST_F(CDlgBatinfoTest, TwinCopyThatCannotBeginItsTransactionCopiesNothing)
     EXPECT_TRUE(doc.m_circuits.empty());
 }
 
+TEST_F(CDlgBatinfoTest, TwinCopyOntoACoilThatHasGainedCircuitsCopiesNothing)
+{
+    const int twin = db.addCoil(2, 5, 2, 2);
+    AddTubes(twin, "1:1,1 1:1,2");
+    Open(1);
+    EnterGrid(2, 5, 2, 1);
+    {
+        // Another program stores a circuit on the new coil meanwhile.
+        ActingPresenter acting(boxes, "Do you want to copy the existing circuits for the coil with position A2 ?", [&] {
+            db.exec(QString("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, 1, 2, 2)").arg(doc.m_coilId));
+        });
+        dialog->OnAddCircuitLayout();
+    }
+    EXPECT_TRUE(dialog->IsRunning());
+    ASSERT_EQ(boxes.shown.size(), 3u); // confirmation, copy question, the refusal
+    EXPECT_EQ(boxes.shown[2].text, "The circuits were not copied: the new coil already has circuits.");
+    EXPECT_EQ(Tubes(doc.m_coilId), "1:2,2");
+}
+
 TEST_F(CDlgBatinfoTest, RefusedInsertIsReportedAndOpensNoCoil)
 {
     const int other = db.addCoil(4, 12, 6, 1);

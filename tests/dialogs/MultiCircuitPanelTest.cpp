@@ -215,20 +215,34 @@ TEST_F(MultiCircuitPanelTest, LetterInANumberKeepsTheDialogOpenUntilCorrected)
 TEST_F(MultiCircuitPanelTest, RefusedInsertKeepsTheDialogOpenAndTellsNoView)
 {
     ModeToggled(true);
-    db.exec("CREATE TRIGGER refuse_head BEFORE INSERT ON [QUAMBORI MULTIPLI - TESTA] "
-            "BEGIN SELECT RAISE(ABORT, 'head refused'); END");
-    recorder.hints.clear();
-    AddThroughDialog([this](CNuovoCircGasDlg& dialog) {
-        Fill(dialog, "Set", {"2", "6", "6", "0"});
-        dialog.OnCommand(IDOK);
-        EXPECT_TRUE(dialog.IsRunning());
-        EXPECT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(TextOf(dialog.GetDlgItem(CNuovoCircGasDlg::IDC_TUBES_1)), "6");
-    });
-    EXPECT_EQ(HeadCount(), 0);
-    EXPECT_TRUE(recorder.hints.empty());
-    EXPECT_EQ(doc.m_gasCircuitCount, 0);
-    EXPECT_EQ(doc.m_setId, -1);
+    struct Cause {
+        QString sql;
+        QString told;
+    };
+    const Cause causes[] = {
+        {"CREATE TRIGGER refuse_head BEFORE INSERT ON [QUAMBORI MULTIPLI - TESTA] "
+         "BEGIN SELECT RAISE(ABORT, 'head refused'); END",
+         "head refused"},
+        {"DROP TRIGGER refuse_head; DELETE FROM TIPI_BATTERIE WHERE IDBATTERIA = " + QString::number(coil),
+         "The set was not added: the open coil is no longer in the database."},
+    };
+    for (const Cause& cause : causes) {
+        db.exec(cause.sql);
+        recorder.hints.clear();
+        boxes.shown.clear();
+        AddThroughDialog([&](CNuovoCircGasDlg& dialog) {
+            Fill(dialog, "Set", {"2", "6", "6", "0"});
+            dialog.OnCommand(IDOK);
+            EXPECT_TRUE(dialog.IsRunning());
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(boxes.shown[0].text.contains(cause.told)) << boxes.shown[0].text.toStdString();
+            EXPECT_EQ(TextOf(dialog.GetDlgItem(CNuovoCircGasDlg::IDC_TUBES_1)), "6");
+        });
+        EXPECT_EQ(HeadCount(), 0);
+        EXPECT_TRUE(recorder.hints.empty());
+        EXPECT_EQ(doc.m_gasCircuitCount, 0);
+        EXPECT_EQ(doc.m_setId, -1);
+    }
 }
 
 TEST_F(MultiCircuitPanelTest, DescriptionIsStoredExactlyAsTyped)

@@ -4,6 +4,7 @@
 #include "LayoutEditingFixture.h"
 
 #include "layout_view/CircuitPaste.h"
+#include "support/CoilInvariants.h"
 
 namespace {
 using Points = std::vector<QPoint>;
@@ -101,8 +102,7 @@ TEST_F(CircuitPasteTest, APasteThatDoesNotFitStoresNothing)
         {"the first tube on a stored tube", {{2, 1}, {2, 2}}, {1, 3}},
         {"a later tube on a stored tube", {{2, 1}, {2, 2}}, {3, 4}},
         {"beside every tube", {{2, 1}}, {0, 0}},
-        {"two pasted circuits on one tube", {{2, 1}, {2, 2}, kSep, {2, 2}, {2, 3}}, {1, 7}},
-        {"the second circuit on a stored tube", {{2, 1}, kSep, {3, 2}}, {2, 4}},
+        {"the first of two circuits on a stored tube", {{2, 1}, kSep, {3, 5}}, {1, 3}},
     };
     const QString before = StoredRows();
     for (const Case& c : cases) {
@@ -188,10 +188,40 @@ TEST_F(CircuitPasteTest, CircuitsCopiedInOneCoilPasteIntoAnother)
     EXPECT_EQ(StoredRows(first), "1:1,1 1:1,2 1:1,3 2:2,1 2:2,2 3:3,5 3:3,6");
 }
 
-TEST_F(CircuitPasteTest, ARefusedRowKeepsNoneOfThePaste)
+TEST_F(CircuitPasteTest, ACircuitThatDoesNotFitEndsThePasteAndThoseBeforeItStay)
 {
-    // Rows of row 2 are refused: the first pasted circuit is written, the
-    // second is not.
+    struct Case {
+        const char* name;
+        Points clipboard;
+        QPoint target;
+        const char* added;
+    };
+    const Case cases[] = {
+        {"the second on the first", {{2, 1}, {2, 2}, kSep, {2, 2}, {2, 3}}, {1, 7}, "4:1,7 4:1,8"},
+        {"the second on a stored tube", {{2, 1}, kSep, {3, 2}}, {2, 4}, "4:2,4"},
+        {"the second beyond the last row", {{1, 1}, kSep, {3, 1}}, {2, 8}, "4:2,8"},
+    };
+    const QString before = StoredRows();
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM COORDINATE WHERE NUMCIRC > 3");
+        doc.OpenCoil(coilId);
+        doc.LoadCircuits();
+        boxes.shown.clear();
+        view->m_circuitClipboard = c.clipboard;
+        PasteAt(c.target.x(), c.target.y());
+        EXPECT_EQ(Refusals(), 1) << c.name;
+        EXPECT_EQ(boxes.shown.size(), 1u) << c.name;
+        EXPECT_EQ(StoredRows(), before + " " + c.added) << c.name;
+        EXPECT_EQ(view->m_circuitClipboard, c.clipboard) << c.name;
+        EXPECT_EQ(doc.m_circuitsDrawn, 4) << c.name;
+        EXPECT_EQ(CoilInvariants::Problems(db.databasePath()), "") << c.name;
+    }
+}
+
+TEST_F(CircuitPasteTest, ADatabaseFailureEndsThePasteAndKeepsTheCircuitsBefore)
+{
+    // Rows of row 2 are refused: the first pasted circuit is stored, the
+    // second is rolled back and ends the paste.
     db.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON COORDINATE WHEN NEW.X = 2 "
             "BEGIN SELECT RAISE(ABORT, 'row refused'); END");
     const QString before = StoredRows();
@@ -199,19 +229,23 @@ TEST_F(CircuitPasteTest, ARefusedRowKeepsNoneOfThePaste)
     OnCircuit(2, ID_ADD_CIRCUIT_TO_SELECTION);
     const Points copied = view->m_circuitClipboard;
     PasteAt(1, 6);
-    EXPECT_EQ(StoredRows(), before);
+    EXPECT_EQ(StoredRows(), before + " 4:1,6 4:1,7 4:1,8");
     EXPECT_EQ(view->m_circuitClipboard, copied);
-    EXPECT_EQ(doc.m_circuits.size(), 3u);
+    EXPECT_EQ(doc.m_circuits.size(), 4u);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains("row refused"));
 
-    // Generating images: circuit 1's image is stored before circuit 2's is
-    // refused, and goes back with it.
+    // Generating images: circuit 1's image is stored, circuit 2's fails and
+    // ends the command, so circuit 3's is not tried.
+    db.exec("DELETE FROM COORDINATE WHERE NUMCIRC > 3");
+    doc.OpenCoil(coilId);
+    doc.LoadCircuits();
     boxes.shown.clear();
     OnCircuit(0, ID_GENERATE_SYMMETRIC_FOR_ALL);
-    EXPECT_EQ(StoredRows(), before);
-    EXPECT_EQ(doc.m_circuits.size(), 3u);
-    EXPECT_EQ(doc.m_circuitsDrawn, 3);
+    EXPECT_EQ(StoredRows(), before + " 4:1,10 4:1,9 4:1,8");
+    EXPECT_EQ(doc.m_circuits.size(), 4u);
+    EXPECT_EQ(doc.m_circuitsDrawn, 4);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains("row refused"));
+    EXPECT_EQ(CoilInvariants::Problems(db.databasePath()), "");
 }

@@ -21,6 +21,20 @@ struct PlacementCase {
     std::optional<Points> expected;
 };
 
+// The placed circuits back in one clipboard; none when one does not fit.
+std::optional<Points> Joined(const std::vector<std::optional<Points>>& placed)
+{
+    Points joined;
+    for (const std::optional<Points>& circuit : placed) {
+        if (!circuit)
+            return std::nullopt;
+        if (!joined.empty())
+            joined.push_back(kSep);
+        joined.insert(joined.end(), circuit->begin(), circuit->end());
+    }
+    return joined;
+}
+
 } // namespace
 
 TEST(ClipboardPlacementTest, PlacesEveryCopiedTubeOrRefuses)
@@ -44,7 +58,13 @@ TEST(ClipboardPlacementTest, PlacesEveryCopiedTubeOrRefuses)
         {"an empty clipboard places nothing", {}, kNoTarget, {}, 3, 10, Points{}},
     };
     for (const PlacementCase& c : cases)
-        EXPECT_EQ(ClipboardPlacement::Place(c.clipboard, c.target, c.mode, c.rows, c.tubes), c.expected) << c.name;
+        EXPECT_EQ(Joined(ClipboardPlacement::Place(c.clipboard, c.target, c.mode, c.rows, c.tubes)), c.expected) << c.name;
+}
+
+TEST(ClipboardPlacementTest, EachCircuitFitsOrNotOnItsOwn)
+{
+    const auto placed = ClipboardPlacement::Place({{1, 1}, kSep, {3, 1}, kSep, {1, 2}}, QPoint(2, 1), {}, 3, 10);
+    EXPECT_EQ(placed, (std::vector<std::optional<Points>>{Points{{2, 1}}, std::nullopt, Points{{2, 2}}}));
 }
 
 TEST(ClipboardPlacementTest, SegmentsSkipEmptyRuns)

@@ -1,0 +1,105 @@
+#include "data/CoilWrites.h"
+
+#include "data/CDbConnection.h"
+#include "data/CDbRecordset.h"
+#include "data/EditTransaction.h"
+#include "platform/database/AdoConstants.h"
+#include "platform/database/ErrorInfo.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace {
+// Tube terms per query, so that no statement grows with the circuit.
+constexpr std::size_t kTubesPerQuery = 100;
+
+int ReadInt(const CDbRecordset& rows, int index)
+{
+    Variant value;
+    return rows.GetFieldValue(value, index).lVal;
+}
+} // namespace
+
+bool CoilWrites::NextCircuitNumber(CDbConnection& connection, int coilId, int& number)
+{
+    CDbRecordset rows(&connection);
+    if (!rows.Open(adOpenStatic, QStringLiteral("SELECT MAX(NUMCIRC) FROM COORDINATE WHERE IDBATTERIA = %1").arg(coilId),
+                   adLockReadOnly, adCmdText))
+        return false;
+    number = (rows.IsEOF() ? 0 : ReadInt(rows, 0)) + 1; // no rows: MAX is NULL, which reads 0
+    return true;
+}
+
+bool CoilWrites::FindTakenTube(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes,
+                               std::optional<QPoint>& taken)
+{
+    QSet<QPair<int, int>> stored;
+    for (std::size_t start = 0; start < tubes.size(); start += kTubesPerQuery) {
+        // Each term whole, so that each is one look-up in the coil's tube index.
+        QString sql = QStringLiteral("SELECT X, Y FROM COORDINATE WHERE ");
+        const std::size_t end = std::min(tubes.size(), start + kTubesPerQuery);
+        for (std::size_t i = start; i < end; ++i)
+            sql += QStringLiteral("%1(IDBATTERIA = %2 AND X = %3 AND Y = %4)")
+                       .arg(i == start ? "" : " OR ")
+                       .arg(coilId)
+                       .arg(tubes[i].x())
+                       .arg(tubes[i].y());
+        CDbRecordset rows(&connection);
+        if (!rows.Open(adOpenStatic, sql, adLockReadOnly, adCmdText))
+            return false;
+        for (; !rows.IsEOF(); rows.MoveNext())
+            stored.insert({ReadInt(rows, 0), ReadInt(rows, 1)});
+    }
+    taken.reset();
+    const auto found = std::find_if(tubes.begin(), tubes.end(),
+                                    [&](const QPoint& tube) { return stored.contains({tube.x(), tube.y()}); });
+    if (found != tubes.end())
+        taken = *found;
+    return true;
+}
+
+CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes)
+{
+    std::optional<QPoint> taken;
+    Result result = AppendCircuit(connection, coilId, tubes, [&] {
+        if (!FindTakenTube(connection, coilId, tubes, taken))
+            return Outcome::Failed;
+        return taken ? Outcome::Refused : Outcome::Stored;
+    });
+    result.taken = taken;
+    return result;
+}
+
+CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes,
+                                             const std::function<Outcome()>& checkPlaces)
+{
+    Result result;
+    Outcome checked = Outcome::Failed;
+    const bool kept = EditTransaction::RunOwn(connection, [&] {
+        if (!NextCircuitNumber(connection, coilId, result.number))
+            return false;
+        checked = checkPlaces();
+        if (checked != Outcome::Stored)
+            return false;
+        // The new circuit's own rows: none yet, as its number was just found free.
+        CDbRecordset rows(&connection);
+        if (!rows.Open(adOpenDynamic,
+                       QStringLiteral("Select * from COORDINATE where IDBATTERIA = %1 and NUMCIRC = %2")
+                           .arg(coilId)
+                           .arg(result.number),
+                       adLockOptimistic, adCmdText))
+            return false;
+        for (const QPoint& tube : tubes) {
+            EditTransaction::Check(rows.AddNew());
+            rows.SetFieldValue(QStringLiteral("X"), Variant(static_cast<long>(tube.x())));
+            rows.SetFieldValue(QStringLiteral("Y"), Variant(static_cast<long>(tube.y())));
+            rows.SetFieldValue(QStringLiteral("NUMCIRC"), Variant(static_cast<long>(result.number)));
+            rows.SetFieldValue(QStringLiteral("IDBATTERIA"), Variant(static_cast<long>(coilId)));
+            if (!rows.Update())
+                throw ErrorInfo::TakeAsComError(E_FAIL);
+        }
+        return true;
+    });
+    result.outcome = kept ? Outcome::Stored : checked == Outcome::Refused ? Outcome::Refused : Outcome::Failed;
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Adding a circuit to a coil the way every change of the circuits must be
+// made: in a write transaction of its own, deciding from what the database
+// holds inside it, never from what a window remembers. The new circuit takes
+// the number after the highest one stored for the coil, and its tubes are
+// checked free in the database before any row is written; a check that fails
+// writes nothing.
+
+#include <QPoint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CDbConnection;
+
+class CoilWrites {
+public:
+    enum class Outcome {
+        Stored,  // every row written and committed
+        Refused, // a check found the place taken; nothing written
+        Failed,  // the database failed; its error was shown and nothing kept
+    };
+    struct Result {
+        Outcome outcome = Outcome::Failed;
+        int number = 0;                // NUMCIRC of the stored circuit
+        std::optional<QPoint> taken;   // the tube found taken (stored form)
+    };
+
+    // Adds `tubes` (stored form, in order along the circuit) as the coil's
+    // next circuit, refused when one of them is in a circuit of the coil.
+    static Result AppendCircuit(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes);
+    // The same with the caller's check of the places in place of the tube
+    // check; it runs inside the transaction.
+    static Result AppendCircuit(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes,
+                                const std::function<Outcome()>& checkPlaces);
+
+    // 1 + the highest circuit number stored for the coil (1 when it has none).
+    // False when it could not be read (shown).
+    static bool NextCircuitNumber(CDbConnection& connection, int coilId, int& number);
+    // The first of `tubes`, in their order, that a circuit of the coil holds.
+    // False when the rows could not be read (shown).
+    static bool FindTakenTube(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes,
+                              std::optional<QPoint>& taken);
+};
