@@ -5,7 +5,6 @@
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
 #include "platform/database/AdoRecordset.h"
-#include "platform/database/ComError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,15 +37,11 @@ int FieldIndex(const CDbRecordset& records, const QString& column)
 
 // A field of the current row by position, straight from the engine's row:
 // the walk of the circuit lines reads every row of the coil on each paint.
-int ReadInt(const AdoRecordset* rows, int field)
+int ReadInt(const AdoRecordset* rows, long row, int field)
 {
     if (field < 0)
         return 0; // the rows have no such field: it reads 0
-    try {
-        return rows->GetCollect(static_cast<long>(field)).lVal;
-    } catch (const ComError&) {
-        return 0;
-    }
+    return rows->ValueAt(row, field).lVal;
 }
 
 // A number's text box, in logical units, from its top-left corner.
@@ -269,8 +264,11 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
     int side = 0;
     CPen* savedPen = nullptr;
 
-    while (!records.IsEOF() && !records.IsBOF()) {
-        const int number = ReadInt(rows, numberField);
+    // Walked on the engine's rows themselves, which the coil's recordset
+    // has already read and keeps until it is opened again.
+    const long rowCount = rows->GetRecordCount();
+    for (long row = 0; row < rowCount; ++row) {
+        const int number = ReadInt(rows, row, numberField);
         if (number != circuit) {
             // Rows that start with a circuit other than 1 have no tubes
             // before them: there is nothing to connect.
@@ -282,8 +280,8 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
             side = 0;
             circuit = number;
         }
-        const int x = ReadInt(rows, xField);
-        const int y = ReadInt(rows, yField);
+        const int x = ReadInt(rows, row, xField);
+        const int y = ReadInt(rows, row, yField);
         const QPoint point = geometry.LinePoint(x, y);
         if (!firstTube) {
             firstTube = QPoint(x, y);
@@ -297,7 +295,6 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
         previousPoint = point;
         lastTube = QPoint(x, y);
         side = 1 - side;
-        records.MoveNext();
     }
     if (firstTube)
         DrawEndConnections(pDC, rules, *firstTube, firstShifted, lastTube, lastShifted, side, savedPen);

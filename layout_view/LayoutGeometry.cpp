@@ -40,18 +40,6 @@ QSize LayoutGeometry::StandardExtents(int rows, int tubes, int staggered)
     return QSize(kPitch * rows + 65, kPitch * tubes + 195);
 }
 
-bool LayoutGeometry::IsShifted(int x) const
-{
-    return m_staggered && x % 2 == 0;
-}
-
-double LayoutGeometry::VerticalPosition(int x, int y) const
-{
-    if (!IsShifted(x))
-        return y;
-    return m_staggerSide ? y - 0.5 : y + 0.5;
-}
-
 LayoutGeometry::Box LayoutGeometry::TubeBox(int x, int y) const
 {
     const double yd = VerticalPosition(x, y);

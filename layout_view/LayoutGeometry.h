@@ -47,9 +47,14 @@ public:
     int Tubes() const { return m_tubes; }
 
     // A tube of an even row on a staggered coil.
-    bool IsShifted(int x) const;
+    bool IsShifted(int x) const { return m_staggered && x % 2 == 0; }
     // The tube's vertical position in pitches: Y, or Y -/+ 0.5 when shifted.
-    double VerticalPosition(int x, int y) const;
+    double VerticalPosition(int x, int y) const
+    {
+        if (!IsShifted(x))
+            return y;
+        return m_staggerSide ? y - 0.5 : y + 0.5;
+    }
 
     // The box of the tube circle.
     Box TubeBox(int x, int y) const;

@@ -282,6 +282,12 @@ Variant AdoRecordset::GetCollect(const QString& name) const
     return GetCollect(index);
 }
 
+const Variant& AdoRecordset::NullValue()
+{
+    static const Variant null = Variant::Null();
+    return null;
+}
+
 Variant AdoRecordset::GetValueAt(long row, long column) const
 {
     RequireOpen();

@@ -198,10 +198,8 @@ void CDC::DPtoLP(QPoint* points, int count) const
     }
 }
 
-QRect CDC::GetClipBox() const
+const QRect& CDC::WorkOutClipBox() const
 {
-    if (m_clipBoxValid)
-        return m_clipBox;
     QRect device;
     if (m_painter && m_painter->hasClipping())
         device = m_painter->clipBoundingRect().toAlignedRect();
@@ -225,11 +223,6 @@ QRect CDC::GetClipBox() const
     }
     m_clipBoxValid = true;
     return m_clipBox;
-}
-
-bool CDC::RectVisible(const QRect& rect) const
-{
-    return GetClipBox().intersects(rect);
 }
 
 CPen* CDC::SelectObject(CPen* pen)

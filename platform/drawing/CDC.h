@@ -66,10 +66,16 @@ public:
     // The smallest logical rectangle around what can be painted: the
     // painter's clip (the area being repainted), or the whole device; empty
     // for a context that only maps and has no device.
-    QRect GetClipBox() const;
+    QRect GetClipBox() const { return m_clipBoxValid ? m_clipBox : WorkOutClipBox(); }
     // Whether any part of a logical rectangle (left <= right, top <= bottom)
-    // lies in the clip box, so that drawing code can skip what would not show.
-    bool RectVisible(const QRect& rect) const;
+    // lies in the clip box, so that drawing code can skip what would not
+    // show. Asked for every figure of a paint, so it is kept inline.
+    bool RectVisible(const QRect& rect) const
+    {
+        const QRect& clip = m_clipBoxValid ? m_clipBox : WorkOutClipBox();
+        return !clip.isEmpty() && rect.left() <= clip.right() && rect.right() >= clip.left()
+            && rect.top() <= clip.bottom() && rect.bottom() >= clip.top();
+    }
     // Pixels per logical unit along each axis of the window-to-viewport map.
     double ScaleX() const { return m_scaleX; }
     double ScaleY() const { return m_scaleY; }
@@ -125,6 +131,7 @@ private:
     // Sets an extent; refused (zero size returned) outside MM_ANISOTROPIC or
     // with an axis of 0.
     QSize SetExtent(QSize& field, QSize extent);
+    const QRect& WorkOutClipBox() const;
     QPointF ToDeviceF(int x, int y) const;
     QPoint ToDevice(int x, int y) const;
     void UpdateMapping();
