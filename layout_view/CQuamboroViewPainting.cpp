@@ -25,22 +25,11 @@ constexpr int kPenReach = 8;
 // How far a row or tube number reaches from its corner, in device pixels.
 const QSize kNumberReach(100, 40);
 
-// The position of a field by name, -1 when the rows have none (it reads 0).
-int FieldIndex(const CDbRecordset& records, const QString& column)
-{
-    QString name;
-    for (int i = 0; i < records.GetFieldCount(); ++i)
-        if (records.GetFieldName(i, name).compare(column, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-// A field of the current row by position, straight from the engine's row:
-// the walk of the circuit lines reads every row of the coil on each paint.
+// A field of a row by position, straight from the engine's rows (a field
+// the rows do not have reads 0): the walk of the circuit lines reads every
+// row of the coil on each paint.
 int ReadInt(const AdoRecordset* rows, long row, int field)
 {
-    if (field < 0)
-        return 0; // the rows have no such field: it reads 0
     return rows->ValueAt(row, field).lVal;
 }
 
@@ -248,10 +237,10 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
     const CircuitLineRules rules(geometry, doc->m_connectionPosition, doc->m_headerPosition);
     // Every row is walked (the sides alternate along each circuit); the
     // fields are looked up by name once, not on every row.
-    const int numberField = FieldIndex(records, QStringLiteral("NUMCIRC"));
-    const int xField = FieldIndex(records, QStringLiteral("X"));
-    const int yField = FieldIndex(records, QStringLiteral("Y"));
     const AdoRecordset* rows = records.GetInterface();
+    const int numberField = rows->FindField(QStringLiteral("NUMCIRC"));
+    const int xField = rows->FindField(QStringLiteral("X"));
+    const int yField = rows->FindField(QStringLiteral("Y"));
 
     // The walk: circuit number, first tube, latest tube, previous line point,
     // and the side, which alternates from tube to tube.
