@@ -3,7 +3,8 @@
 // Opening it with its circuits, one paint at the standard zoom and one after
 // zoom to fit in a 1600 x 1000 view, and one tube click (the hit test and the
 // free-tube test); each beside the same work done with bare SQLite or a bare
-// QPainter.
+// QPainter. The view paints through the program's device context into an
+// image of the view's size, as the window's paint does.
 #include "bench/BenchDatabase.h"
 #include "data/CVumoDoc.h"
 #include "layout_view/CQuamboroView.h"
@@ -14,9 +15,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <algorithm>
-#include <memory>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <vector>
 

@@ -361,8 +361,11 @@ TEST_F(CDlgBatinfoTest, SaveWithNoOpenCoilStoresNothing)
     db.addCoil(4, 12, 6, 1);
     doc.OpenCoil(-1); // as after a coil was deleted
     Open(0);
-    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), "8");
+    EnterGrid(4, 12, 8, 1); // sizes Save would take
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_TUBE_DISTANCE), "25");
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_ROW_DISTANCE), "21.65");
     dialog->OnSave();
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE NUMQUAMBORI = 8"), 0);
     EXPECT_EQ(doc.m_circuitCount, 0);
 }
