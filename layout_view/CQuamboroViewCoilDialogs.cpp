@@ -29,8 +29,13 @@ void CQuamboroView::OnCoilInformation()
     if (!doc)
         return;
     doc->m_newCoilMode = 0;
+    const bool hadGrid = CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount);
     CDlgBatinfo dialog(*doc);
     dialog.DoModal();
+    // A coil opened without its grid and now corrected is shown as opening
+    // shows a coil.
+    if (!hadGrid && CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount))
+        OnStandardZoom();
     Invalidate();
 }
 

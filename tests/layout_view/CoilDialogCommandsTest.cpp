@@ -1,6 +1,7 @@
 #include "dialogs/CDlgBatinfo.h"
 #include "dialogs/CDlgRicercaBat.h"
 #include "layout_view/CQuamboroView.h"
+#include "layout_view/LayoutGeometry.h"
 #include "platform/framework/CmdUI.h"
 #include "res/Resource.h"
 
@@ -151,4 +152,24 @@ TEST_F(CoilDialogCommandsTest, CoilStoredBeyondTheRangesOpensWithAWordAndCanBeDe
         EXPECT_EQ(db.count("SELECT COUNT(*) FROM COORDINATE"), 0) << c.rows << "x" << c.tubes;
         EXPECT_EQ(doc.m_coilId, -1);
     }
+}
+
+TEST_F(CoilDialogCommandsTest, CoilCorrectedThroughCoilInformationShowsItsGrid)
+{
+    const int coil = db.addCoil(100000, 12, 6, 1);
+    WhenShown<CDlgRicercaBat>([](CDlgRicercaBat& dialog) {
+        dialog.OnFilter();
+        dialog.OnCommand(IDOK);
+    });
+    view.OnOpenCoil();
+    ASSERT_EQ(doc.m_coilId, coil);
+    ASSERT_EQ(view.GetTotalSize(), QSize(100, 100));
+
+    WhenShown<CDlgBatinfo>([](CDlgBatinfo& dialog) {
+        static_cast<QLineEdit*>(dialog.GetDlgItem(CDlgBatinfo::IDC_ROWS))->setText("4");
+        dialog.OnSave();
+    });
+    view.OnCoilInformation();
+    EXPECT_EQ(db.scalar(QString("SELECT NUMRANGHI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), "4");
+    EXPECT_EQ(view.GetTotalSize(), LayoutGeometry::StandardExtents(4, 12, 1));
 }
