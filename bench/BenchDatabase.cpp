@@ -1,5 +1,7 @@
 #include "bench/BenchDatabase.h"
 
+#include "data/CVumoDoc.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -102,4 +104,37 @@ QString BenchDatabase::Ensure()
 QString BenchDatabase::CoilQuery(int coil)
 {
     return QStringLiteral("Select * from COORDINATE where IDBATTERIA = %1 order by IDCOORDINATA").arg(coil);
+}
+
+void BenchDatabase::OpenFirstCoil(CVumoDoc& doc, const QString& path, const Shape& shape)
+{
+    doc.m_connection.Open(path, QString(), QStringLiteral("SQLite"), QString());
+    doc.OpenCoil(1);
+    doc.m_rowCount = shape.rows;
+    doc.m_tubeCount = shape.tubes;
+    doc.m_circuitCount = shape.circuits;
+    doc.m_staggered = 1;
+    doc.m_connectionPosition = 1;
+    doc.m_headerPosition = 1;
+    doc.m_secondRowUp = 0;
+    doc.UpdateStaggerSide();
+    doc.LoadCircuits();
+}
+
+void BenchDatabase::ReadCircuitsBare(sqlite3* db, const QByteArray& coilQuery,
+                                     std::vector<std::vector<QPoint>>& circuits)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, coilQuery.constData(), -1, &statement, nullptr);
+    circuits.clear();
+    int current = -1;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const int circuit = sqlite3_column_int(statement, 2);
+        if (circuit != current) {
+            circuits.emplace_back();
+            current = circuit;
+        }
+        circuits.back().emplace_back(sqlite3_column_int(statement, 3), sqlite3_column_int(statement, 4));
+    }
+    sqlite3_finalize(statement);
 }

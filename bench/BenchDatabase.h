@@ -4,7 +4,12 @@
 // circuit. The file is built under a temporary name and renamed when
 // complete, so a cut-short build is never taken for a finished one.
 
+#include <QPoint>
 #include <QString>
+#include <vector>
+
+class CVumoDoc;
+struct sqlite3;
 
 class BenchDatabase {
 public:
@@ -25,4 +30,11 @@ public:
 
     // The coil query of the document for a coil.
     static QString CoilQuery(int coil);
+
+    // Opens coil 1 of the shape's file in the document, as loading it from
+    // the search does: staggered, connections at 1A on the same side.
+    static void OpenFirstCoil(CVumoDoc& doc, const QString& path, const Shape& shape);
+    // The circuits of a coil built straight from a prepared statement: the
+    // bare SQLite twin of opening a coil with its circuits.
+    static void ReadCircuitsBare(sqlite3* db, const QByteArray& coilQuery, std::vector<std::vector<QPoint>>& circuits);
 };

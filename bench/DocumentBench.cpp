@@ -46,20 +46,7 @@ void OpenCoilAndLoadCircuits_Bare(benchmark::State& state)
     std::int64_t i = 0;
     std::vector<std::vector<QPoint>> circuits;
     for (auto _ : state) {
-        const QByteArray sql = BenchDatabase::CoilQuery(CoilFor(i++)).toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
-        circuits.clear();
-        int current = -1;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const int circuit = sqlite3_column_int(statement, 2);
-            if (circuit != current) {
-                circuits.emplace_back();
-                current = circuit;
-            }
-            circuits.back().emplace_back(sqlite3_column_int(statement, 3), sqlite3_column_int(statement, 4));
-        }
-        sqlite3_finalize(statement);
+        BenchDatabase::ReadCircuitsBare(db, BenchDatabase::CoilQuery(CoilFor(i++)).toUtf8(), circuits);
         benchmark::DoNotOptimize(circuits.data());
     }
     sqlite3_close(db);

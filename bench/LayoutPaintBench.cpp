@@ -23,19 +23,9 @@ constexpr int kCircuits = 60;
 struct OpenLayout {
     OpenLayout()
     {
-        const QString path = BenchDatabase::Ensure({1, kRows, kTubes, kCircuits},
-                                                   QStringLiteral("/tmp/spirenco-bench-layout.db"));
-        doc.m_connection.Open(path, QString(), QStringLiteral("SQLite"), QString());
-        doc.OpenCoil(1);
-        doc.m_rowCount = kRows;
-        doc.m_tubeCount = kTubes;
-        doc.m_circuitCount = kCircuits;
-        doc.m_staggered = 1;
-        doc.m_connectionPosition = 1;
-        doc.m_headerPosition = 1;
-        doc.m_secondRowUp = 0;
-        doc.UpdateStaggerSide();
-        doc.LoadCircuits();
+        const BenchDatabase::Shape shape{1, kRows, kTubes, kCircuits};
+        BenchDatabase::OpenFirstCoil(doc, BenchDatabase::Ensure(shape, QStringLiteral("/tmp/spirenco-bench-layout.db")),
+                                     shape);
         doc.AddView(&view);
         view.OnInitialUpdate();
         view.OnStandardZoom();

@@ -9,20 +9,60 @@ CEditHNum::CEditHNum(QWidget* parent)
 {
 }
 
-bool CEditHNum::AcceptsCharacter(int code)
+QString CEditHNum::TextWith(QChar typed) const
 {
-    if (code == CharMessage::kComma)
-        code = CharMessage::kPoint; // a comma is typed as a point, which the filter drops below
-    if ((code >= '0' && code <= '9') || code == CharMessage::kBackspace || code == CharMessage::kMinus)
+    QString text = this->text();
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        text.remove(at, selectedText().size());
+    }
+    return text.insert(at, typed);
+}
+
+bool CEditHNum::AcceptsCharacter(int code) const
+{
+    if (code == CharMessage::kBackspace || code == CharMessage::kMinus)
         return true;
-    return false; // the point and every other character
+    const bool digit = code >= '0' && code <= '9';
+    if (!m_allowDecimals)
+        return digit; // the point and every other character are dropped
+    if (!digit && code != CharMessage::kPoint)
+        return false;
+    // Judged on the text the character would make, so that a point typed
+    // over a selection holding the old one, or a digit typed before the
+    // point, is taken.
+    const QString result = TextWith(QChar(code));
+    const qsizetype point = result.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    if (result.indexOf(QLatin1Char('.'), point + 1) >= 0)
+        return false; // a second separator
+    qsizetype decimals = 0;
+    for (qsizetype i = point + 1; i < result.size(); ++i)
+        decimals += result.at(i).isDigit() ? 1 : 0;
+    return decimals <= m_maxDecimals;
 }
 
 void CEditHNum::keyPressEvent(QKeyEvent* event)
 {
-    const int code = CharMessage::CodeOf(*event);
-    if (code >= 0 && !AcceptsCharacter(code)) {
+    int code = CharMessage::CodeOf(*event);
+    if (code < 0) {
+        CEditH::keyPressEvent(event);
+        return;
+    }
+    // A comma is typed as the point: numbers are shown with a point everywhere.
+    const bool comma = code == CharMessage::kComma;
+    if (comma)
+        code = CharMessage::kPoint;
+    if (!AcceptsCharacter(code)) {
         event->accept();
+        return;
+    }
+    if (comma) {
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."));
+        CEditH::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
         return;
     }
     CEditH::keyPressEvent(event);

@@ -49,7 +49,7 @@ public:
     // lowest gas circuit that has no tube yet.
     void LoadMultiCircuitSet();
     // True when no circuit (in multi-circuit mode: no tube of the set) uses
-    // the tube at row x, tube y.
+    // the tube at row x, tube y. Asks the circuits loaded from the coil's rows.
     bool IsTubeFree(int x, int y);
     // Deletes the selected set, its tubes and head together or not at all.
     void DeleteMultiCircuitSet();

@@ -3,6 +3,7 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/CoilSizeLimits.h"
 #include "data/DatabaseErrors.h"
 #include "data/EditTransaction.h"
 #include "platform/database/AdoConstants.h"
@@ -70,6 +71,11 @@ void CDlgBatinfo::BuildTemplate()
     AddButton(IDC_SAVE, QStringLiteral("Save"), QRect(10, 178, 100, 14));
     AddButton(IDC_CANCEL_BUTTON, QStringLiteral("&Cancel"), QRect(254, 178, 60, 14));
 
+    // The distances and the fin pitch are decimal quantities; the other
+    // numbers are whole.
+    for (CEditHNum* decimal : {&m_numTubeDistance, &m_numRowDistance, &m_numFinPitch})
+        decimal->m_allowDecimals = true;
+
     for (CDAOCombo* combo : {&m_comboStaggered, &m_comboOrientation, &m_comboConnectionPosition,
                              &m_comboHeaderPosition, &m_comboCircuitType})
         combo->SetSortStyle(true);
@@ -89,6 +95,31 @@ void CDlgBatinfo::DoDataExchange(CDataExchange& dx)
     dx.Check(IDC_SECOND_ROW_UP, m_document.m_secondRowUp);
     if (dx.m_bSaveAndValidate && !dx.Failed())
         m_document.UpdateStaggerSide();
+}
+
+bool CDlgBatinfo::SizesInRange()
+{
+    const CoilSizeLimits::Sizes sizes{m_nRows, m_nTubes, m_nCircuits, m_dTubeDistance, m_dRowDistance, m_nLength,
+                                      m_dFinPitch};
+    const CoilSizeLimits::Field field = CoilSizeLimits::FirstOutOfRange(sizes);
+    int id = 0;
+    switch (field) {
+    case CoilSizeLimits::Field::None:
+        return true;
+    case CoilSizeLimits::Field::TubeDistance: id = IDC_TUBE_DISTANCE; break;
+    case CoilSizeLimits::Field::RowDistance: id = IDC_ROW_DISTANCE; break;
+    case CoilSizeLimits::Field::Rows: id = IDC_ROWS; break;
+    case CoilSizeLimits::Field::Tubes: id = IDC_TUBES; break;
+    case CoilSizeLimits::Field::Circuits: id = IDC_CIRCUITS; break;
+    case CoilSizeLimits::Field::Length: id = IDC_LENGTH; break;
+    case CoilSizeLimits::Field::FinPitch: id = IDC_FIN_PITCH; break;
+    }
+    MessageBoxW(CoilSizeLimits::RangeMessage(field, sizes), &kCaption, MB_OK | MB_ICONWARNING);
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+    return false;
 }
 
 void CDlgBatinfo::FillFixedLists()
@@ -225,8 +256,9 @@ CDlgBatinfo::DuplicateTest CDlgBatinfo::RunDuplicateTest(int connectionPosition,
 
 void CDlgBatinfo::OnAddCircuitLayout()
 {
-    // A value that does not validate stops here: its message has been shown.
-    if (!UpdateData(true))
+    // A value that does not validate, or a size the program cannot lay out,
+    // stops here: its message has been shown.
+    if (!UpdateData(true) || !SizesInRange())
         return;
 
     const int connectionPosition = m_comboConnectionPosition.GetSelectedKey();
@@ -362,7 +394,7 @@ void CDlgBatinfo::StoreInDocument()
 
 void CDlgBatinfo::OnSave()
 {
-    if (!UpdateData(true))
+    if (!UpdateData(true) || !SizesInRange())
         return;
     // Only the open coil can be saved; with none there is no row to write.
     if (!g_pConnection || !m_document.m_coordinates || m_document.m_coilId < 0)

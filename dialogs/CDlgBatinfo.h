@@ -85,6 +85,9 @@ protected:
 private:
     void BuildTemplate();
     void FillFixedLists();
+    // Refuses a size out of the ranges the program lays out: says which
+    // field and its range, and puts the focus back on it.
+    bool SizesInRange();
     // Sets the coil type's fields of the record being added or edited.
     void WriteCoilFields(CDbRecordset& record, int connectionPosition, int secondRowUp) const;
     // Copies the dialog's values into the document's open coil.

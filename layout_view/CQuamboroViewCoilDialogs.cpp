@@ -1,9 +1,11 @@
 #include "layout_view/CQuamboroView.h"
 
 #include "data/CVumoDoc.h"
+#include "data/CoilSizeLimits.h"
 #include "dialogs/CDlgBatinfo.h"
 #include "dialogs/CDlgRicercaBat.h"
 #include "platform/framework/CDialog.h"
+#include "platform/framework/MessageBoxPresenter.h"
 
 // The commands that open the coil dialogs: a new coil, the open coil's data,
 // and the search that opens another coil.
@@ -27,8 +29,13 @@ void CQuamboroView::OnCoilInformation()
     if (!doc)
         return;
     doc->m_newCoilMode = 0;
+    const bool hadGrid = CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount);
     CDlgBatinfo dialog(*doc);
     dialog.DoModal();
+    // A coil opened without its grid and now corrected is shown as opening
+    // shows a coil.
+    if (!hadGrid && CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount))
+        OnStandardZoom();
     Invalidate();
 }
 
@@ -50,8 +57,16 @@ void CQuamboroView::OnOpenCoil()
         Invalidate();
     }
     CDlgRicercaBat dialog(*doc);
-    if (dialog.DoModal() == IDOK)
-        OnStandardZoom();
+    if (dialog.DoModal() != IDOK)
+        return;
+    OnStandardZoom();
+    // A coil stored with sizes the program cannot lay out is open without
+    // its grid; say which size and how to put it right.
+    if (doc->m_coilId != -1) {
+        const QString problem = CoilSizeLimits::OpenMessage(doc->m_rowCount, doc->m_tubeCount, doc->m_circuitCount);
+        if (!problem.isEmpty())
+            AfxMessageBox(problem, MB_OK | MB_ICONWARNING);
+    }
 }
 
 void CQuamboroView::OnUpdateCoilOpen(CCmdUI* pCmdUI)

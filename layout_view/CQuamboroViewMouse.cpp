@@ -1,6 +1,7 @@
 #include "layout_view/CQuamboroView.h"
 
 #include "data/CVumoDoc.h"
+#include "data/CoilSizeLimits.h"
 #include "layout_view/CircuitEditor.h"
 #include "layout_view/LayoutGeometry.h"
 #include "layout_view/TubeHitTest.h"
@@ -36,7 +37,10 @@ void CQuamboroView::OnStandardZoom()
     const CVumoDoc* doc = GetDocument();
     if (!doc)
         return;
-    const QSize extents = LayoutGeometry::StandardExtents(doc->m_rowCount, doc->m_tubeCount, doc->m_staggered);
+    // A coil open without its grid has the extents of no coil.
+    const QSize extents = CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount)
+        ? LayoutGeometry::StandardExtents(doc->m_rowCount, doc->m_tubeCount, doc->m_staggered)
+        : QSize(100, 100);
     SetZoomExtents(extents.width(), extents.height(), QSize(0, 0), QSize(0, 0));
     Invalidate();
 }

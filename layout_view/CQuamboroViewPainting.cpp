@@ -1,23 +1,45 @@
 #include "layout_view/CQuamboroView.h"
 
 #include "data/CVumoDoc.h"
+#include "data/CoilSizeLimits.h"
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
+#include "platform/database/AdoRecordset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <set>
+#include <tuple>
 
 // Painting: the tube grid and its numbers, the circuit ends, the coil's
-// outline, the stored circuits' bends and the circuit being drawn.
+// outline, the stored circuits' bends and the circuit being drawn. Only what
+// meets the context's clip box is drawn, so a paint costs what shows on the
+// screen, not the size of the coil.
 
 namespace {
 const QColor kCurrentCircuitColour(0, 0, 255);
 
-int ReadInt(const CDbRecordset& records, const QString& column)
+// The widest pen (the bends) reaches this far beyond a figure's points.
+constexpr int kPenReach = 8;
+// How far a row or tube number reaches from its corner, in device pixels.
+const QSize kNumberReach(100, 40);
+
+// A field of a row by position, straight from the engine's rows (a field
+// the rows do not have reads 0): the walk of the circuit lines reads every
+// row of the coil on each paint.
+int ReadInt(const AdoRecordset* rows, long row, int field)
 {
-    Variant value;
-    records.GetFieldValue(value, column);
-    return value.lVal;
+    return rows->ValueAt(row, field).lVal;
+}
+
+// A number's text box, in logical units, from its top-left corner.
+bool NumberVisible(CDC* pDC, const QPoint& at)
+{
+    const double unitsX = kNumberReach.width() / std::max(std::abs(pDC->ScaleX()), 1e-9);
+    const double unitsY = kNumberReach.height() / std::max(std::abs(pDC->ScaleY()), 1e-9);
+    const int width = int(std::min(unitsX, 1e9)), height = int(std::min(unitsY, 1e9));
+    return pDC->RectVisible(QRect(at, QSize(width, height)));
 }
 
 // The end of a circuit that multi-circuit mode colours: type 6 the end with
@@ -31,11 +53,15 @@ std::optional<QPoint> MultiCircuitEnd(int circuitType, const QPoint& first, cons
     return std::nullopt;
 }
 
-bool InGasCircuit(const std::vector<infoQuamboriGas>& setTubes, int gasCircuit, const QPoint& tube)
+// The set tube list as a set of (gas circuit, x, y), built once per paint:
+// looking each circuit end up in the list would cost circuits x set tubes.
+using GasTubes = std::set<std::tuple<int, int, int>>;
+GasTubes GasTubesOf(const std::vector<infoQuamboriGas>& setTubes)
 {
-    return std::any_of(setTubes.begin(), setTubes.end(), [&](const infoQuamboriGas& element) {
-        return element.gasCircuit == gasCircuit && element.x == tube.x() && element.y == tube.y();
-    });
+    GasTubes tubes;
+    for (const infoQuamboriGas& element : setTubes)
+        tubes.insert({element.gasCircuit, element.x, element.y});
+    return tubes;
 }
 }
 
@@ -52,7 +78,9 @@ bool CQuamboroView::OnEraseBkgnd(CDC* pDC)
 void CQuamboroView::DrawTube(CDC* pDC, const LayoutGeometry& geometry, const QPoint& tube)
 {
     const LayoutGeometry::Box box = geometry.TubeBox(tube.x(), tube.y());
-    pDC->Ellipse(box.left, box.top, box.right, box.bottom);
+    if (pDC->RectVisible(QRect(QPoint(box.left - kPenReach, box.top - kPenReach),
+                               QPoint(box.right + kPenReach, box.bottom + kPenReach))))
+        pDC->Ellipse(box.left, box.top, box.right, box.bottom);
 }
 
 void CQuamboroView::OnDraw(CDC* pDC)
@@ -66,7 +94,10 @@ void CQuamboroView::OnDraw(CDC* pDC)
     const CVumoDoc* doc = GetDocument();
     if (doc)
         m_staggerSideCopy = doc->m_staggerSide;
-    if (!doc || doc->m_coilId == -1) {
+    // A coil stored with sizes the program cannot lay out is open without
+    // its grid: it is drawn as no coil.
+    if (!doc || doc->m_coilId == -1
+        || !CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount)) {
         pDC->SelectObject(previousFont);
         return;
     }
@@ -91,17 +122,29 @@ void CQuamboroView::OnDraw(CDC* pDC)
 void CQuamboroView::DrawGridAndNumbers(CDC* pDC, const CVumoDoc& doc, const LayoutGeometry& geometry)
 {
     const bool numbers = !pDC->IsPrinting();
+    const QRect clip = pDC->GetClipBox();
+    const LayoutGeometry::Span rows = geometry.RowsMeeting(clip.left(), clip.right() + 1);
+    const LayoutGeometry::Span tubes = geometry.TubesMeeting(clip.top(), clip.bottom() + 1);
+    // In the order of a full paint (tube by tube, row by row), skipping what
+    // lies outside the clip box; the first tube line walks every row for the
+    // row numbers.
     for (int y = 1; y <= doc.m_tubeCount; ++y) {
         if (numbers) {
             const QPoint at = geometry.TubeNumberOrigin(y);
-            pDC->TextOut(at.x(), at.y(), QString::number(y));
+            if (NumberVisible(pDC, at))
+                pDC->TextOut(at.x(), at.y(), QString::number(y));
         }
-        for (int x = 1; x <= doc.m_rowCount; ++x) {
-            if (!doc.m_multiCircuitMode)
+        const bool circles = !doc.m_multiCircuitMode && tubes.Contains(y);
+        if (y != 1 && !circles)
+            continue;
+        const LayoutGeometry::Span walked = y == 1 ? LayoutGeometry::Span{1, doc.m_rowCount} : rows;
+        for (int x = walked.first; x <= walked.last; ++x) {
+            if (circles && rows.Contains(x))
                 DrawTube(pDC, geometry, QPoint(x, y));
             if (y == 1 && numbers) {
                 const QPoint at = geometry.RowNumberOrigin(x);
-                pDC->TextOut(at.x(), at.y(), QString::number(x));
+                if (NumberVisible(pDC, at))
+                    pDC->TextOut(at.x(), at.y(), QString::number(x));
             }
         }
     }
@@ -128,12 +171,13 @@ void CQuamboroView::DrawMultiCircuitEnds(CDC* pDC, const CVumoDoc& doc, const La
     CBrush gas3(QColor(128, 0, 0));
     CBrush* brushes[4] = {nullptr, &gas1, &gas2, &gas3};
     const size_t count = std::min(doc.m_firstTubes.size(), doc.m_lastTubes.size());
+    const GasTubes gasTubes = GasTubesOf(doc.m_setTubeList);
     for (int k = 0; k < 4; ++k) {
         CBrush* previous = brushes[k] ? pDC->SelectObject(brushes[k]) : nullptr;
         for (size_t i = 0; i < count; ++i) {
             const std::optional<QPoint> end =
                 MultiCircuitEnd(doc.m_circuitType, doc.m_firstTubes[i], doc.m_lastTubes[i]);
-            if (end && (k == 0 || InGasCircuit(doc.m_setTubeList, k, *end)))
+            if (end && (k == 0 || gasTubes.count({k, end->x(), end->y()}) != 0))
                 DrawTube(pDC, geometry, *end);
         }
         if (previous)
@@ -191,6 +235,12 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
 
     const LayoutGeometry geometry(doc->m_rowCount, doc->m_tubeCount, doc->m_staggered, m_staggerSideCopy);
     const CircuitLineRules rules(geometry, doc->m_connectionPosition, doc->m_headerPosition);
+    // Every row is walked (the sides alternate along each circuit); the
+    // fields are looked up by name once, not on every row.
+    const AdoRecordset* rows = records.GetInterface();
+    const int numberField = rows->FindField(QStringLiteral("NUMCIRC"));
+    const int xField = rows->FindField(QStringLiteral("X"));
+    const int yField = rows->FindField(QStringLiteral("Y"));
 
     // The walk: circuit number, first tube, latest tube, previous line point,
     // and the side, which alternates from tube to tube.
@@ -203,8 +253,11 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
     int side = 0;
     CPen* savedPen = nullptr;
 
-    while (!records.IsEOF() && !records.IsBOF()) {
-        const int number = ReadInt(records, QStringLiteral("NUMCIRC"));
+    // Walked on the engine's rows themselves, which the coil's recordset
+    // has already read and keeps until it is opened again.
+    const long rowCount = rows->GetRecordCount();
+    for (long row = 0; row < rowCount; ++row) {
+        const int number = ReadInt(rows, row, numberField);
         if (number != circuit) {
             // Rows that start with a circuit other than 1 have no tubes
             // before them: there is nothing to connect.
@@ -216,8 +269,8 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
             side = 0;
             circuit = number;
         }
-        const int x = ReadInt(records, QStringLiteral("X"));
-        const int y = ReadInt(records, QStringLiteral("Y"));
+        const int x = ReadInt(rows, row, xField);
+        const int y = ReadInt(rows, row, yField);
         const QPoint point = geometry.LinePoint(x, y);
         if (!firstTube) {
             firstTube = QPoint(x, y);
@@ -231,7 +284,6 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
         previousPoint = point;
         lastTube = QPoint(x, y);
         side = 1 - side;
-        records.MoveNext();
     }
     if (firstTube)
         DrawEndConnections(pDC, rules, *firstTube, firstShifted, lastTube, lastShifted, side, savedPen);
@@ -267,6 +319,17 @@ void CQuamboroView::DrawConnection(double x1, double y1, double x2, double y2, b
     if (shown)
         pen = kind == kEndConnection ? &m_connectionPen : &m_bendPen;
     pDC->SelectObject(pen);
+
+    // A line wholly outside the clip box is not drawn; the position ends
+    // where the line would have. The points are tube points (held within an
+    // int's range by the geometry) and the bridge's corners r beside them.
+    const int reachX = std::abs(r) + kPenReach, reachY = std::abs(r) + kPenReach;
+    const QRect reach(QPoint(int(std::min(x1, x2)) - reachX, int(std::min(y1, y2)) - reachY),
+                      QPoint(int(std::max(x1, x2)) + reachX, int(std::max(y1, y2)) + reachY));
+    if (!pDC->RectVisible(reach)) {
+        pDC->MoveTo(int(x2), int(y2));
+        return;
+    }
 
     pDC->MoveTo(int(x1), int(y1));
     if (r == 0) {

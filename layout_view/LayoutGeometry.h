@@ -26,16 +26,35 @@ public:
     // (1 = staggered); staggerSide as the document keeps it.
     LayoutGeometry(int rows, int tubes, int staggered, bool staggerSide);
 
-    // The view's extents at the standard zoom.
+    // The view's extents at the standard zoom. Sizes beyond any coil the
+    // program lays out are held to the largest one, so the sum never
+    // overflows.
     static QSize StandardExtents(int rows, int tubes, int staggered);
+
+    // The rows (x) whose tube circles can meet the logical columns left to
+    // right, and the tubes (y) whose circles can meet the logical lines top
+    // to bottom, with a pen's width around them; first > last when none.
+    // Whatever the stagger shift, no tube beyond them is in the area.
+    struct Span {
+        int first = 1;
+        int last = 0;
+        bool Contains(int value) const { return value >= first && value <= last; }
+    };
+    Span RowsMeeting(int left, int right) const;
+    Span TubesMeeting(int top, int bottom) const;
 
     int Rows() const { return m_rows; }
     int Tubes() const { return m_tubes; }
 
     // A tube of an even row on a staggered coil.
-    bool IsShifted(int x) const;
+    bool IsShifted(int x) const { return m_staggered && x % 2 == 0; }
     // The tube's vertical position in pitches: Y, or Y -/+ 0.5 when shifted.
-    double VerticalPosition(int x, int y) const;
+    double VerticalPosition(int x, int y) const
+    {
+        if (!IsShifted(x))
+            return y;
+        return m_staggerSide ? y - 0.5 : y + 0.5;
+    }
 
     // The box of the tube circle.
     Box TubeBox(int x, int y) const;

@@ -1,6 +1,7 @@
 #include "layout_view/TubeCountRule.h"
 
 #include "data/CVumoDoc.h"
+#include "data/CoilSizeLimits.h"
 
 #include <cmath>
 
@@ -13,8 +14,10 @@ int TubeCountRule::TubesPerCircuit(const CVumoDoc& doc)
 
 int TubeCountRule::TubesPerCircuit(int rows, int tubes, int circuits, int headerPosition)
 {
-    // A coil that declares no circuits has nothing to divide its tubes into.
-    if (circuits <= 0 || rows <= 0 || tubes <= 0)
+    // A coil that declares no circuits has nothing to divide its tubes into,
+    // and one open without its grid has no tube to click (nor a quotient
+    // that fits an int).
+    if (circuits <= 0 || !CoilSizeLimits::GridInRange(rows, tubes))
         return 0;
     const double quotient = static_cast<double>(rows) * tubes / circuits;
     const int whole = static_cast<int>(std::trunc(quotient));

@@ -1,6 +1,7 @@
 #include "layout_view/TubeHitTest.h"
 
 #include "data/CVumoDoc.h"
+#include "data/CoilSizeLimits.h"
 #include "layout_view/LayoutGeometry.h"
 
 #include <cmath>
@@ -25,7 +26,8 @@ bool InsideEllipse(const QPoint& p, const LayoutGeometry::Box& box)
 
 QPoint TubeHitTest::TubeAt(const QPoint& logical, const CVumoDoc& doc)
 {
-    if (doc.m_coilId == -1)
+    // No coil, or one open without its grid: no tube to hit.
+    if (doc.m_coilId == -1 || !CoilSizeLimits::GridInRange(doc.m_rowCount, doc.m_tubeCount))
         return NoTube();
     const LayoutGeometry geometry(doc.m_rowCount, doc.m_tubeCount, doc.m_staggered, doc.m_staggerSide);
     const double pitch = LayoutGeometry::kPitch;

@@ -111,6 +111,10 @@ void AdoRecordset::ReadRows()
     // kind of query again does not move the values while they grow.
     static thread_local std::size_t s_lastSize = 0;
     std::vector<Variant> values;
+    // A recordset opened again takes over the room of the rows it closed:
+    // the largest coil's rows fill megabytes that need not be mapped afresh.
+    if (m_values.empty())
+        values.swap(m_values);
     // Some room beyond them for rows added later.
     values.reserve(std::max(s_lastSize, 64 * static_cast<std::size_t>(columns)) + 32 * static_cast<std::size_t>(columns));
     int result;
@@ -280,6 +284,12 @@ Variant AdoRecordset::GetCollect(const QString& name) const
         throw ErrorInfo::Leave(ADO_E_ITEMNOTFOUND, QStringLiteral("The recordset has no field \"%1\".").arg(name),
                                kSource);
     return GetCollect(index);
+}
+
+const Variant& AdoRecordset::NullValue()
+{
+    static const Variant null = Variant::Null();
+    return null;
 }
 
 Variant AdoRecordset::GetValueAt(long row, long column) const

@@ -65,6 +65,15 @@ public:
     Variant GetCollect(const QString& name) const;
     // The value of a visible row by position (0-based), for result grids.
     Variant GetValueAt(long row, long column) const;
+    // The same without a copy or a check that raises, for walks over every
+    // row: a position outside the rows or the fields reads as NULL.
+    const Variant& ValueAt(long row, long column) const
+    {
+        if (!m_open || row < 0 || row >= static_cast<long>(m_visible.size()) || column < 0
+            || column >= GetFieldCount())
+            return NullValue();
+        return RowAt(m_visible[static_cast<std::size_t>(row)])[column];
+    }
     // Sets a field of the current row (starting an edit) or of the new row.
     void PutFieldValue(const QString& name, const Variant& value);
 
@@ -94,6 +103,7 @@ public:
 
 private:
     using Row = std::vector<Variant>;
+    static const Variant& NullValue();
     enum class EditMode { None, Edit, Add };
 
     void RequireOpen() const;

@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -161,6 +162,7 @@ void CDC::UpdateMapping()
     m_offsetY = m_viewportOrg.y() - m_windowOrg.y() * m_scaleY;
     m_useWorld = m_graphicsMode == GM_ADVANCED && !m_world.isIdentity();
     m_penApplied = false; // wide pens scale with the mapping
+    m_clipBoxValid = false;
 }
 
 QPointF CDC::ToDeviceF(int x, int y) const
@@ -194,6 +196,33 @@ void CDC::DPtoLP(QPoint* points, int count) const
             inverseWorld.map(x, y, &x, &y);
         points[i] = QPoint(RoundCoordinate(x), RoundCoordinate(y));
     }
+}
+
+const QRect& CDC::WorkOutClipBox() const
+{
+    QRect device;
+    if (m_painter && m_painter->hasClipping())
+        device = m_painter->clipBoundingRect().toAlignedRect();
+    else if (m_device)
+        device = QRect(0, 0, m_device->width(), m_device->height());
+    m_clipBox = QRect();
+    if (!device.isEmpty()) {
+        // All four corners: a world transform may turn the page.
+        QPoint corners[4] = {device.topLeft(), device.topRight() + QPoint(1, 0), device.bottomLeft() + QPoint(0, 1),
+                             device.bottomRight() + QPoint(1, 1)};
+        DPtoLP(corners, 4);
+        int left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+        for (const QPoint& corner : corners) {
+            left = std::min(left, corner.x());
+            right = std::max(right, corner.x());
+            top = std::min(top, corner.y());
+            bottom = std::max(bottom, corner.y());
+        }
+        // A unit more on every side for the rounding of the mapping.
+        m_clipBox = QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1));
+    }
+    m_clipBoxValid = true;
+    return m_clipBox;
 }
 
 CPen* CDC::SelectObject(CPen* pen)

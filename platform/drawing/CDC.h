@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QTransform>
 #include <vector>
@@ -62,6 +63,19 @@ public:
     // Logical <-> device, in place, rounded to the nearest unit.
     void LPtoDP(QPoint* points, int count = 1) const;
     void DPtoLP(QPoint* points, int count = 1) const;
+    // The smallest logical rectangle around what can be painted: the
+    // painter's clip (the area being repainted), or the whole device; empty
+    // for a context that only maps and has no device.
+    QRect GetClipBox() const { return m_clipBoxValid ? m_clipBox : WorkOutClipBox(); }
+    // Whether any part of a logical rectangle (left <= right, top <= bottom)
+    // lies in the clip box, so that drawing code can skip what would not
+    // show. Asked for every figure of a paint, so it is kept inline.
+    bool RectVisible(const QRect& rect) const
+    {
+        const QRect& clip = m_clipBoxValid ? m_clipBox : WorkOutClipBox();
+        return !clip.isEmpty() && rect.left() <= clip.right() && rect.right() >= clip.left()
+            && rect.top() <= clip.bottom() && rect.bottom() >= clip.top();
+    }
     // Pixels per logical unit along each axis of the window-to-viewport map.
     double ScaleX() const { return m_scaleX; }
     double ScaleY() const { return m_scaleY; }
@@ -117,6 +131,7 @@ private:
     // Sets an extent; refused (zero size returned) outside MM_ANISOTROPIC or
     // with an axis of 0.
     QSize SetExtent(QSize& field, QSize extent);
+    const QRect& WorkOutClipBox() const;
     QPointF ToDeviceF(int x, int y) const;
     QPoint ToDevice(int x, int y) const;
     void UpdateMapping();
@@ -157,6 +172,10 @@ private:
     bool m_brushApplied = false;
 
     std::vector<State> m_saved;
+
+    // The clip box in logical units, worked out once per mapping.
+    mutable bool m_clipBoxValid = false;
+    mutable QRect m_clipBox;
 
     // A grid draws hundreds of equal circles; rasterising a wide outline is
     // costly, copying a ready one is not.

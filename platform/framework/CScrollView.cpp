@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -157,9 +158,11 @@ void CScrollView::OnPaint(CDC* pDC)
     OnDraw(pDC);
 }
 
-void CScrollView::paintEvent(QPaintEvent*)
+void CScrollView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    // The area being repainted is the drawing code's clip box.
+    painter.setClipRect(event->rect());
     {
         CDC erase(&painter);
         OnEraseBkgnd(&erase);

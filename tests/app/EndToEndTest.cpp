@@ -159,6 +159,7 @@ TEST_F(EndToEnd, NewCoilOpenedFromTheSearchAndACircuitDrawnByClicks)
         Retype(dialog.GetDlgItem(CDlgBatinfo::IDC_TUBES), QStringLiteral("10"));
         Retype(dialog.GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), QStringLiteral("4"));
         Retype(dialog.GetDlgItem(CDlgBatinfo::IDC_LENGTH), QStringLiteral("1200"));
+        Retype(dialog.GetDlgItem(CDlgBatinfo::IDC_FIN_PITCH), QStringLiteral("2,1"));
         Choose(dialog.GetDlgItem(CDlgBatinfo::IDC_CONNECTION_POSITION), QStringLiteral("2A"));
         Choose(dialog.GetDlgItem(CDlgBatinfo::IDC_HEADER_POSITION), QStringLiteral("Opposite side"));
         auto* add = static_cast<QPushButton*>(dialog.GetDlgItem(CDlgBatinfo::IDC_ADD_CIRCUIT_LAYOUT));
@@ -170,9 +171,10 @@ TEST_F(EndToEnd, NewCoilOpenedFromTheSearchAndACircuitDrawnByClicks)
     ASSERT_GT(coil, otherCoil + 1) << "no coil type was added";
     EXPECT_EQ(database.scalar(QStringLiteral("SELECT DESCRIZIONE || '|' || NUMRANGHI || '|' || NUMTUBI || '|' || "
                                              "NUMQUAMBORI || '|' || LUNGHEZZA || '|' || POSATTACCHI || '|' || "
-                                             "POSCOLLETTORE || '|' || SFALSATA FROM TIPI_BATTERIE WHERE IDBATTERIA = %1")
+                                             "POSCOLLETTORE || '|' || SFALSATA || '|' || PASALETTE FROM TIPI_BATTERIE WHERE "
+                                             "IDBATTERIA = %1")
                                   .arg(coil)),
-              QStringLiteral("Evaporatore 3x10|3|10|4|1200|2|2|1"));
+              QStringLiteral("Evaporatore 3x10|3|10|4|1200|2|2|1|2.1"));
     ASSERT_EQ(boxes.shown.size(), 1u) << "only the confirmation of the new coil";
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Confirm the addition of a new circuit layout?"));
 

@@ -26,6 +26,45 @@ TEST(CEditHNumTest, TakesTheCharactersOfAWholeNumberOnly)
     }
 }
 
+TEST(CEditHNumTest, WithDecimalsTakesOnePointAndThreeDecimals)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"2.1", "2.1"},
+        {"21,65", "21.65"}, // a comma is typed as the point
+        {"1.2.3", "1.23"},  // a second separator is not taken
+        {"1,2,3", "1.23"},
+        {"0.1234", "0.123"}, // nor a fourth decimal
+        {".5", ".5"},
+        {"-4x", "-4"},
+    };
+    for (const Case& c : cases) {
+        CEditHNum edit;
+        edit.m_allowDecimals = true;
+        TypeText(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.shown) << c.typed;
+    }
+}
+
+TEST(CEditHNumTest, WithDecimalsJudgesTheTextTheKeyWouldMake)
+{
+    CEditHNum edit;
+    edit.m_allowDecimals = true;
+    edit.setText("12.345");
+    edit.setCursorPosition(1);
+    TypeText(&edit, "9"); // a digit before the point adds no decimal
+    EXPECT_EQ(edit.text(), "192.345");
+    edit.setSelection(3, 2); // ".3" typed over: the old point goes with it
+    TypeText(&edit, ",");
+    EXPECT_EQ(edit.text(), "192.45");
+    edit.end(false);
+    PressKey(&edit, Qt::Key_Backspace);
+    TypeText(&edit, "678"); // backspace frees room again, up to three decimals
+    EXPECT_EQ(edit.text(), "192.467");
+}
+
 TEST(CEditHNumTest, BackspaceAndEditingKeysStillWork)
 {
     CEditHNum edit;

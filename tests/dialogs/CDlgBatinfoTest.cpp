@@ -3,6 +3,7 @@
 #include "CoilDocumentFixture.h"
 
 #include "data/CDbConnection.h"
+#include "controls/KeyTyping.h"
 #include "support/DatabaseLock.h"
 
 #include <QAbstractButton>
@@ -50,13 +51,53 @@ protected:
         return *dialog;
     }
 
-    // Fills the grid fields of the new-coil form.
+    // Fills the grid fields of the new-coil form, and a length and fin pitch
+    // (the form offers 0 for both, which are refused).
     void EnterGrid(int rows, int tubes, int circuits, int connectionPosition)
     {
         SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_ROWS), QString::number(rows));
         SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_TUBES), QString::number(tubes));
         SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), QString::number(circuits));
+        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH), "1000");
+        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_FIN_PITCH), "2.1");
         dialog->m_comboConnectionPosition.SelectByKey(connectionPosition);
+    }
+
+    // Types into a field as a user does: the field takes the focus, its text
+    // is selected, and each character is a key press.
+    void Type(int id, const QString& text)
+    {
+        auto* edit = static_cast<QLineEdit*>(dialog->GetDlgItem(id));
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        TypeText(edit, text);
+    }
+
+    // Opens a stored coil in the document, as loading it from the search does.
+    int OpenStoredCoil(int rows, int tubes, int circuits)
+    {
+        const int coil = db.addCoil(rows, tubes, circuits, 1);
+        doc.OpenCoil(coil);
+        doc.m_rowCount = rows;
+        doc.m_tubeCount = tubes;
+        doc.m_circuitCount = circuits;
+        doc.m_tubeDistance = 25.0;
+        doc.m_rowDistance = 21.65;
+        doc.m_finPitch = 2.1;
+        doc.m_length = 1000;
+        doc.m_connectionPosition = 1;
+        doc.m_headerPosition = 1;
+        doc.m_staggered = 1;
+        doc.m_orientation = 2;
+        doc.m_circuitType = 1;
+        return coil;
+    }
+    QString StoredSizes(int coil) const
+    {
+        return db.scalar(QString("SELECT NUMRANGHI || '/' || NUMTUBI || '/' || NUMQUAMBORI || '/' || DISTUBI || '/' "
+                                 "|| DISRANGHI || '/' || LUNGHEZZA || '/' || PASALETTE FROM TIPI_BATTERIE WHERE "
+                                 "IDBATTERIA = %1")
+                             .arg(coil));
     }
 
     void SetSecondRowUp(bool on)
@@ -366,8 +407,11 @@ TEST_F(CDlgBatinfoTest, SaveWithNoOpenCoilStoresNothing)
     db.addCoil(4, 12, 6, 1);
     doc.OpenCoil(-1); // as after a coil was deleted
     Open(0);
-    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), "8");
+    EnterGrid(4, 12, 8, 1); // sizes Save would take
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_TUBE_DISTANCE), "25");
+    SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_ROW_DISTANCE), "21.65");
     dialog->OnSave();
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE NUMQUAMBORI = 8"), 0);
     EXPECT_EQ(doc.m_circuitCount, 0);
 }
@@ -386,4 +430,104 @@ TEST_F(CDlgBatinfoTest, CancelKeepsTheDatabaseButNotTheCheckBoxClick)
     EXPECT_EQ(dialog->result(), IDCANCEL);
     EXPECT_EQ(doc.m_secondRowUp, 0);
     EXPECT_EQ(db.scalar(QString("SELECT SFALSATOALTO FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), "1");
+}
+
+TEST_F(CDlgBatinfoTest, TypedDecimalsAreStoredAsTyped)
+{
+    Open(1);
+    Type(CDlgBatinfo::IDC_ROWS, "3.");      // a whole-number field takes no point
+    Type(CDlgBatinfo::IDC_TUBES, "8");
+    Type(CDlgBatinfo::IDC_CIRCUITS, "4");
+    Type(CDlgBatinfo::IDC_LENGTH, "1200");
+    Type(CDlgBatinfo::IDC_TUBE_DISTANCE, "25.4000"); // a fourth decimal is not taken
+    Type(CDlgBatinfo::IDC_ROW_DISTANCE, "21,65");    // the comma is the point
+    Type(CDlgBatinfo::IDC_FIN_PITCH, "2.1.");        // nor a second separator
+    EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_ROWS)), "3");
+    EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_TUBE_DISTANCE)), "25.400");
+    EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_ROW_DISTANCE)), "21.65");
+    EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_FIN_PITCH)), "2.1");
+    dialog->OnAddCircuitLayout();
+
+    ASSERT_EQ(dialog->result(), IDOK);
+    EXPECT_EQ(StoredSizes(doc.m_coilId), "3/8/4/25.4/21.65/1200/2.1");
+    EXPECT_DOUBLE_EQ(doc.m_finPitch, 2.1);
+}
+
+TEST_F(CDlgBatinfoTest, SaveRefusesEachSizeBeyondItsRangeAndStoresTheEdges)
+{
+    // On a stored coil of 4 rows x 12 tubes in 4 circuits, one field typed
+    // over; "" where Save takes the value.
+    const QString circuitRange = "Circuits n. must be from 1 to 48 (rows x tubes).";
+    struct Case {
+        int field;
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {CDlgBatinfo::IDC_ROWS, "0", "Rows must be from 1 to 100."},
+        {CDlgBatinfo::IDC_ROWS, "1", ""},
+        {CDlgBatinfo::IDC_ROWS, "100", ""},
+        {CDlgBatinfo::IDC_ROWS, "101", "Rows must be from 1 to 100."},
+        {CDlgBatinfo::IDC_ROWS, "-1", "Rows must be from 1 to 100."},
+        {CDlgBatinfo::IDC_ROWS, "100000", "Rows must be from 1 to 100."},
+        {CDlgBatinfo::IDC_TUBES, "0", "Tubes must be from 1 to 1000."},
+        {CDlgBatinfo::IDC_TUBES, "1", ""},
+        {CDlgBatinfo::IDC_TUBES, "1000", ""},
+        {CDlgBatinfo::IDC_TUBES, "1001", "Tubes must be from 1 to 1000."},
+        {CDlgBatinfo::IDC_TUBES, "1000000000", "Tubes must be from 1 to 1000."},
+        {CDlgBatinfo::IDC_CIRCUITS, "0", circuitRange},
+        {CDlgBatinfo::IDC_CIRCUITS, "1", ""},
+        {CDlgBatinfo::IDC_CIRCUITS, "48", ""},
+        {CDlgBatinfo::IDC_CIRCUITS, "49", circuitRange},
+        {CDlgBatinfo::IDC_TUBE_DISTANCE, "0", "Tubes distance must be greater than 0."},
+        {CDlgBatinfo::IDC_TUBE_DISTANCE, "0.001", ""},
+        {CDlgBatinfo::IDC_ROW_DISTANCE, "-2", "Rows distance must be greater than 0."},
+        {CDlgBatinfo::IDC_LENGTH, "0", "Coil length must be greater than 0."},
+        {CDlgBatinfo::IDC_LENGTH, "1", ""},
+        {CDlgBatinfo::IDC_FIN_PITCH, "0", "Fin pitch must be greater than 0."},
+        {CDlgBatinfo::IDC_FIN_PITCH, "0.001", ""},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int coil = OpenStoredCoil(4, 12, 4);
+        const QString before = StoredSizes(coil);
+        Open(0);
+        Type(c.field, c.typed);
+        boxes.shown.clear();
+        static_cast<QAbstractButton*>(dialog->GetDlgItem(CDlgBatinfo::IDC_SAVE))->click();
+
+        const QString typed = QString::fromLatin1(c.typed);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty()) << c.field << " " << c.typed;
+            EXPECT_EQ(dialog->result(), IDOK) << c.field << " " << c.typed;
+            const int column = QList<int>{CDlgBatinfo::IDC_ROWS, CDlgBatinfo::IDC_TUBES, CDlgBatinfo::IDC_CIRCUITS,
+                                          CDlgBatinfo::IDC_TUBE_DISTANCE, CDlgBatinfo::IDC_ROW_DISTANCE,
+                                          CDlgBatinfo::IDC_LENGTH, CDlgBatinfo::IDC_FIN_PITCH}
+                                   .indexOf(c.field);
+            EXPECT_EQ(StoredSizes(coil).split('/').value(column), typed) << c.field << " " << c.typed;
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u) << c.field << " " << c.typed;
+            EXPECT_EQ(boxes.shown[0].text, c.refusal) << c.typed;
+            EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+            EXPECT_TRUE(dialog->IsRunning()) << c.field << " " << c.typed;
+            EXPECT_EQ(dialog->focusWidget(), dialog->GetDlgItem(c.field)) << c.field << " " << c.typed;
+            EXPECT_EQ(StoredSizes(coil), before) << c.field << " " << c.typed;
+            EXPECT_EQ(doc.m_rowCount, 4);
+            EXPECT_EQ(doc.m_circuitCount, 4);
+            dialog->EndDialog(IDCANCEL);
+        }
+    }
+}
+
+TEST_F(CDlgBatinfoTest, AddRefusesASizeBeyondItsRangeAndStoresNothing)
+{
+    Open(1);
+    EnterGrid(3, 8, 4, 1);
+    Type(CDlgBatinfo::IDC_ROWS, "0");
+    dialog->OnAddCircuitLayout();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Rows must be from 1 to 100.");
+    EXPECT_TRUE(dialog->IsRunning());
+    EXPECT_EQ(dialog->focusWidget(), dialog->GetDlgItem(CDlgBatinfo::IDC_ROWS));
+    EXPECT_EQ(CoilCount(), 0);
+    EXPECT_EQ(doc.m_coilId, -1);
 }

@@ -264,3 +264,30 @@ TEST_F(LayoutViewTest, ZoomCommandsToggleTheModesAndSetTheStandardExtents)
     ASSERT_TRUE(view.ExecuteCommand(ID_STANDARD_ZOOM));
     EXPECT_FLOAT_EQ(view.GetZoomScale(), 1.0f);
 }
+
+TEST_F(LayoutViewTest, PaintingPieceByPieceGivesTheWholePicture)
+{
+    // Bends, bridges, ends, numbers and the circuit being drawn cross the
+    // pieces' edges; each piece draws only what meets it, and together they
+    // must make the picture a whole paint makes, at every scale.
+    Open({6, 8, kStaggered}, {{1, 1, 1}, {1, 2, 1}, {1, 3, 2}, {1, 6, 2}, {2, 6, 8}, {2, 5, 8}, {2, 1, 7}});
+    view.m_currentCircuit = {QPoint(3, 4), QPoint(5, 7), QPoint(7, 5)};
+    QWidget* screen = view.viewport();
+    const auto same = [&](const char* scale) {
+        QImage whole(screen->size(), QImage::Format_RGB32);
+        screen->render(&whole);
+        QImage pieces(screen->size(), QImage::Format_RGB32);
+        pieces.fill(Qt::green);
+        for (int y = 0; y < pieces.height(); y += 53)
+            for (int x = 0; x < pieces.width(); x += 71)
+                screen->render(&pieces, QPoint(x, y), QRegion(x, y, 71, 53));
+        EXPECT_EQ(pieces, whole) << scale;
+        EXPECT_GT(Count(whole, whole.rect(), kHidden), 0) << scale; // something was drawn
+    };
+    same("standard");
+    view.ZoomInAt(QPoint(200, 200), 1.25f);
+    view.ZoomInAt(QPoint(200, 200), 1.25f);
+    same("zoomed in");
+    view.OnZoomToFit();
+    same("zoomed to fit");
+}

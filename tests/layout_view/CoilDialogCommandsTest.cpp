@@ -1,12 +1,14 @@
 #include "dialogs/CDlgBatinfo.h"
 #include "dialogs/CDlgRicercaBat.h"
 #include "layout_view/CQuamboroView.h"
+#include "layout_view/LayoutGeometry.h"
 #include "platform/framework/CmdUI.h"
 #include "res/Resource.h"
 
 #include "dialogs/CoilDocumentFixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 namespace {
@@ -62,7 +64,11 @@ TEST_F(CoilDialogCommandsTest, NewCoilEmptiesTheClipboardOnlyWhenConfirmed)
     EXPECT_EQ(doc.m_newCoilMode, 1);
 
     WhenShown<CDlgBatinfo>([](CDlgBatinfo& dialog) {
-        static_cast<QLineEdit*>(dialog.GetDlgItem(CDlgBatinfo::IDC_ROWS))->setText("2");
+        const std::pair<int, const char*> fields[] = {{CDlgBatinfo::IDC_ROWS, "2"}, {CDlgBatinfo::IDC_TUBES, "8"},
+                                                      {CDlgBatinfo::IDC_CIRCUITS, "4"}, {CDlgBatinfo::IDC_LENGTH, "900"},
+                                                      {CDlgBatinfo::IDC_FIN_PITCH, "2.1"}};
+        for (const auto& [id, text] : fields)
+            static_cast<QLineEdit*>(dialog.GetDlgItem(id))->setText(text);
         dialog.OnAddCircuitLayout();
     });
     view.OnNewCoil();
@@ -87,4 +93,83 @@ TEST_F(CoilDialogCommandsTest, OpenCoilLoadsTheChosenCoil)
     });
     view.OnCoilInformation();
     EXPECT_EQ(doc.m_newCoilMode, 0);
+}
+
+TEST_F(CoilDialogCommandsTest, CoilStoredBeyondTheRangesOpensWithAWordAndCanBeDeleted)
+{
+    // Written by another program: opening says which size is wrong and how
+    // to put it right; rows or tubes out of range open it without its grid
+    // (nothing drawn, no tube hit, no circuit started); Delete coil removes
+    // it either way.
+    const QString withoutGrid = "\nIt is opened without its grid. Correct its sizes with Coil information, or "
+                                "delete it with Delete coil.";
+    const QString correct = "\nCorrect it with Coil information, or delete it with Delete coil.";
+    struct Case {
+        int rows;
+        int tubes;
+        int circuits;
+        QString message;
+    } cases[] = {
+        {100000, 100000, 6, "This coil has 100000 rows; rows must be from 1 to 100." + withoutGrid},
+        {2, 1000000000, 6, "This coil has 1000000000 tubes per row; tubes must be from 1 to 1000." + withoutGrid},
+        {4, 12, 0, "This coil has 0 circuits; circuits must be from 1 to 48 (rows x tubes)." + correct},
+        {4, 12, 49, "This coil has 49 circuits; circuits must be from 1 to 48 (rows x tubes)." + correct},
+    };
+    view.resize(400, 300);
+    view.show();
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE; DELETE FROM COORDINATE");
+        const int coil = db.addCoil(c.rows, c.tubes, c.circuits, 1);
+        db.exec(QString("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, 1, 1, 1), (%1, 1, 2, %2)")
+                    .arg(coil)
+                    .arg(c.tubes));
+        boxes.shown.clear();
+        WhenShown<CDlgRicercaBat>([](CDlgRicercaBat& dialog) {
+            dialog.OnFilter();
+            dialog.OnCommand(IDOK);
+        });
+        view.OnOpenCoil();
+
+        ASSERT_EQ(doc.m_coilId, coil) << c.rows << "x" << c.tubes;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.rows << "x" << c.tubes;
+        EXPECT_EQ(boxes.shown[0].text, c.message);
+        EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+        const bool gridShown = c.circuits == 0 || c.circuits == 49;
+        QImage white(view.viewport()->size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_EQ(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32) == white, !gridShown);
+        EXPECT_EQ(view.GetTotalSize() == QSize(100, 100), !gridShown);
+        // Where tube (1, 2) is drawn.
+        EXPECT_EQ(view.HitTestTube(QPoint(97, 194)), gridShown ? QPoint(2, 3) : QPoint(-1, -1));
+        if (!gridShown) {
+            view.OnAddCircuit();
+            EXPECT_EQ(view.m_tubesToPlace, 0);
+        }
+        EXPECT_TRUE(CoilInformationEnabled());
+
+        view.OnDeleteCoil(); // answered Yes
+        EXPECT_EQ(db.count("SELECT COUNT(*) FROM TIPI_BATTERIE"), 0) << c.rows << "x" << c.tubes;
+        EXPECT_EQ(db.count("SELECT COUNT(*) FROM COORDINATE"), 0) << c.rows << "x" << c.tubes;
+        EXPECT_EQ(doc.m_coilId, -1);
+    }
+}
+
+TEST_F(CoilDialogCommandsTest, CoilCorrectedThroughCoilInformationShowsItsGrid)
+{
+    const int coil = db.addCoil(100000, 12, 6, 1);
+    WhenShown<CDlgRicercaBat>([](CDlgRicercaBat& dialog) {
+        dialog.OnFilter();
+        dialog.OnCommand(IDOK);
+    });
+    view.OnOpenCoil();
+    ASSERT_EQ(doc.m_coilId, coil);
+    ASSERT_EQ(view.GetTotalSize(), QSize(100, 100));
+
+    WhenShown<CDlgBatinfo>([](CDlgBatinfo& dialog) {
+        static_cast<QLineEdit*>(dialog.GetDlgItem(CDlgBatinfo::IDC_ROWS))->setText("4");
+        dialog.OnSave();
+    });
+    view.OnCoilInformation();
+    EXPECT_EQ(db.scalar(QString("SELECT NUMRANGHI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), "4");
+    EXPECT_EQ(view.GetTotalSize(), LayoutGeometry::StandardExtents(4, 12, 1));
 }

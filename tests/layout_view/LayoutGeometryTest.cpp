@@ -54,3 +54,15 @@ TEST(LayoutGeometryTest, StandardExtentsGiveStaggeredCoilsOnePitchMore)
     EXPECT_EQ(LayoutGeometry::StandardExtents(4, 12, kInLine), QSize(325, 975));
     EXPECT_EQ(LayoutGeometry::StandardExtents(4, 12, 0), QSize(325, 975));
 }
+
+TEST(LayoutGeometryTest, SizesBeyondAnyCoilStayWithinAnInt)
+{
+    // 65 x 1,000,000,000 does not fit an int: positions are computed wide
+    // and held within range, and the extents stop at the largest coil.
+    const LayoutGeometry geometry(2, 1000000000, kStaggered, false);
+    EXPECT_GT(geometry.Outline().bottom, 65 * 1000);
+    EXPECT_GT(geometry.TubeBox(2, 1000000000).top, 65 * 1000);
+    EXPECT_GT(geometry.LinePoint(1000000000, 1).x(), 65 * 1000);
+    EXPECT_EQ(LayoutGeometry::StandardExtents(100000, 1000000000, kStaggered),
+              LayoutGeometry::StandardExtents(100, 1000, kStaggered));
+}

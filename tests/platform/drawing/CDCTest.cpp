@@ -298,3 +298,33 @@ TEST(CDCTest, QuarterTurnWorldTransformMapsBeforeTheWindowToViewportMap)
     dc.DPtoLP(&point);
     EXPECT_EQ(point, QPoint(10, 30));
 }
+
+TEST(CDCTest, ClipBoxIsThePaintedAreaInLogicalUnits)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    {
+        // The whole device, through a mapping of two pixels per unit.
+        CDC dc(&painter);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt({100, 50});
+        dc.SetViewportExt({200, 100});
+        const QRect box = dc.GetClipBox();
+        EXPECT_TRUE(box.contains(QRect(0, 0, 100, 50))) << box.x() << "," << box.y() << " " << box.width();
+        EXPECT_FALSE(box.contains(QRect(0, 0, 110, 50)));
+        EXPECT_TRUE(dc.RectVisible(QRect(99, 49, 10, 10)));
+        EXPECT_FALSE(dc.RectVisible(QRect(110, 0, 10, 10)));
+    }
+    {
+        // The painter's clip, and a quarter turn that stands the page on its
+        // side: the box covers every corner of the area, turned.
+        painter.setClipRect(QRect(150, 0, 50, 100));
+        CDC dc(&painter, true);
+        dc.SetGraphicsMode(GM_ADVANCED);
+        dc.SetWorldTransform(QTransform(0, -1, 1, 0, 0, 0)); // (x, y) -> (y, -x)
+        dc.SetViewportOrg({0, 100});
+        EXPECT_TRUE(dc.RectVisible(QRect(0, 150, 100, 50)));   // lands on x 150..200
+        EXPECT_FALSE(dc.RectVisible(QRect(0, 0, 100, 140)));   // lands left of the clip
+        EXPECT_FALSE(dc.RectVisible(QRect(110, 150, 50, 50))); // lands above the page
+    }
+}
