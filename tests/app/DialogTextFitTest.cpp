@@ -1,5 +1,5 @@
 // Every text of every dialog, form and panel the program makes reads whole:
-// each label's, button's and check box's text fits the rectangle its control
+// each label's, button's, check box's and radio button's text fits the rectangle its control
 // draws it in, with the font it is drawn with (a word-wrapped label in the
 // lines its height holds), the search grid's cells and headers fit their
 // columns, and the multi-circuit panel fits its pane. ctest runs this suite
@@ -14,6 +14,7 @@
 #include "dialogs/CNuovoCircGasDlg.h"
 #include "dialogs/CQuamboriGasView.h"
 #include "layout_view/CDlgAntStampa.h"
+#include "platform/framework/CPrintSetupDialog.h"
 #include "platform/framework/CSplitterWnd.h"
 #include "platform/framework/FittingItemDelegate.h"
 #include "res/Resource.h"
@@ -22,7 +23,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -57,7 +60,7 @@ bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& are
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
-// The text a label, push button or check box draws, the rectangle it draws
+// The text a label, push button, check box or radio button draws, the rectangle it draws
 // it in and whether it wraps; false for other controls and empty texts.
 bool DrawnText(const QWidget& control, QString& text, QRect& area, bool& wrap)
 {
@@ -69,13 +72,16 @@ bool DrawnText(const QWidget& control, QString& text, QRect& area, bool& wrap)
     }
     const auto* button = qobject_cast<const QAbstractButton*>(&control);
     const bool push = qobject_cast<const QPushButton*>(&control);
-    if (!button || button->text().isEmpty() || !(push || qobject_cast<const QCheckBox*>(&control)))
+    const bool radio = qobject_cast<const QRadioButton*>(&control);
+    if (!button || button->text().isEmpty() || !(push || radio || qobject_cast<const QCheckBox*>(&control)))
         return false;
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    area = button->style()->subElementRect(push ? QStyle::SE_PushButtonContents : QStyle::SE_CheckBoxContents,
-                                           &option, button);
+    const QStyle::SubElement contents = push    ? QStyle::SE_PushButtonContents
+                                        : radio ? QStyle::SE_RadioButtonContents
+                                                : QStyle::SE_CheckBoxContents;
+    area = button->style()->subElementRect(contents, &option, button);
     if (push) {
         // Clear of the frame by half the button's margin, as its size hint keeps it.
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
@@ -153,6 +159,9 @@ TEST_F(DialogTextFitTest, EveryDialogsTextsFitTheirControls)
     }
     CDlgRicercaBat search(*document, frame);
     ExpectDialogFits(search, "search dialog");
+    QPrinter printer;
+    CPrintSetupDialog printSetup(printer, {QStringLiteral("Office printer")}, frame);
+    ExpectDialogFits(printSetup, "print set-up dialog");
 }
 
 TEST_F(DialogTextFitTest, SearchGridCellsAndHeadersFitTheirColumns)
