@@ -1,9 +1,9 @@
 // Every text of every dialog, form and panel the program makes reads whole:
-// each label's, button's, check box's and radio button's text fits the rectangle its control
-// draws it in, with the font it is drawn with (a word-wrapped label in the
-// lines its height holds), the search grid's cells and headers fit their
-// columns, and the multi-circuit panel fits its pane. ctest runs this suite
-// also at 144 dpi and scaled by one and a half.
+// each label's, button's, check box's and radio button's text fits the
+// rectangle its control draws it in, with the font it is drawn with (a
+// word-wrapped label in the lines its height holds), the search grid's cells
+// and headers fit their columns, and the multi-circuit panel fits its pane.
+// ctest runs this suite also at 144 dpi and scaled by one and a half.
 
 #include "AppTestSupport.h"
 
@@ -60,8 +60,9 @@ bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& are
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
-// The text a label, push button, check box or radio button draws, the rectangle it draws
-// it in and whether it wraps; false for other controls and empty texts.
+// The text a label, push button, check box or radio button draws, the
+// rectangle it draws it in and whether it wraps; false for other controls
+// and empty texts.
 bool DrawnText(const QWidget& control, QString& text, QRect& area, bool& wrap)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
