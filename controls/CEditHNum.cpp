@@ -1,5 +1,6 @@
 #include "controls/CEditHNum.h"
 
+#include "controls/DecimalText.h"
 #include "platform/framework/CharMessage.h"
 
 #include <QKeyEvent>
@@ -32,16 +33,7 @@ bool CEditHNum::AcceptsCharacter(int code) const
     // Judged on the text the character would make, so that a point typed
     // over a selection holding the old one, or a digit typed before the
     // point, is taken.
-    const QString result = TextWith(QChar(code));
-    const qsizetype point = result.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return true;
-    if (result.indexOf(QLatin1Char('.'), point + 1) >= 0)
-        return false; // a second separator
-    qsizetype decimals = 0;
-    for (qsizetype i = point + 1; i < result.size(); ++i)
-        decimals += result.at(i).isDigit() ? 1 : 0;
-    return decimals <= m_maxDecimals;
+    return DecimalText::Allowed(TextWith(QChar(code)), m_maxDecimals);
 }
 
 void CEditHNum::keyPressEvent(QKeyEvent* event)

@@ -298,7 +298,7 @@ Variant AdoRecordset::GetValueAt(long row, long column) const
     GetFieldName(column);
     if (row < 0 || row >= static_cast<long>(m_visible.size()))
         throw ErrorInfo::Leave(ADO_E_NOCURRENTRECORD, QStringLiteral("There is no row %1.").arg(row), kSource);
-    return RowAt(m_visible[static_cast<std::size_t>(row)])[column];
+    return ValueAt(row, column);
 }
 
 void AdoRecordset::PutFieldValue(const QString& name, const Variant& value)

@@ -19,7 +19,6 @@ public:
 
     // Ends the transaction (nothing written); the database is free again.
     void Release();
-    bool Held() const { return m_held; }
     // Releases from another thread after `ms`, while the test's thread waits.
     void ReleaseAfter(int ms);
 
