@@ -48,6 +48,10 @@ public:
     void OnZoomOut();
     void OnZoomToFit();
     void OnStandardZoom();
+    // The standard zoom again when the open coil is not the one the view
+    // last laid out, or its size has changed since (another command, a coil
+    // dialog or the other layout view changed it).
+    void FollowOpenCoil();
 
     // Drawing circuits with the mouse.
     // The tube under a client point as (X + 1, Y + 1), or (-1, -1).
@@ -146,6 +150,8 @@ public:
 protected:
     // White, over the whole client area.
     bool OnEraseBkgnd(CDC* pDC) override;
+    // A view shown again, or for the first time, follows the open coil.
+    void showEvent(QShowEvent* event) override;
     void OnLButtonUp(unsigned flags, QPoint point) override;
     // Ends the circuit being drawn; otherwise raises the context menu.
     void OnRButtonUp(unsigned flags, QPoint point) override;
@@ -170,6 +176,13 @@ private:
     bool IsDrawing() const;
     // Copies the selected circuit and pastes its image.
     void PasteImageOfSelected(bool mirrored);
+
+    // The extents of the open coil at the standard zoom.
+    QSize StandardExtents() const;
+
+    // What the last standard zoom laid out: the coil and its extents.
+    int m_laidOutCoil = -1;
+    QSize m_laidOutExtents;
 
     // The drawing rules, over the drawing fields above.
     CircuitDrawingTool m_drawing{{m_tubesToPlace, m_tubesPerCircuit, m_currentCircuit, m_redrawCurrentCircuit}};

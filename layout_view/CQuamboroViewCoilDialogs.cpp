@@ -21,6 +21,9 @@ void CQuamboroView::OnNewCoil()
         m_circuitClipboard.clear();
         Invalidate();
     }
+    // The new coil, stored even when the dialog stayed open after a failed
+    // copy, is laid out as opening a coil lays it out.
+    FollowOpenCoil();
 }
 
 void CQuamboroView::OnCoilInformation()
@@ -29,13 +32,11 @@ void CQuamboroView::OnCoilInformation()
     if (!doc)
         return;
     doc->m_newCoilMode = 0;
-    const bool hadGrid = CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount);
     CDlgBatinfo dialog(*doc);
     dialog.DoModal();
-    // A coil opened without its grid and now corrected is shown as opening
-    // shows a coil.
-    if (!hadGrid && CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount))
-        OnStandardZoom();
+    // Saved with other rows or tubes (or a grid corrected at last), the coil
+    // is laid out as opening a coil lays it out; otherwise the zoom stays.
+    FollowOpenCoil();
     Invalidate();
 }
 
@@ -57,8 +58,11 @@ void CQuamboroView::OnOpenCoil()
         Invalidate();
     }
     CDlgRicercaBat dialog(*doc);
-    if (dialog.DoModal() != IDOK)
+    if (dialog.DoModal() != IDOK) {
+        // A coil added from the search and not opened after it is shown all the same.
+        FollowOpenCoil();
         return;
+    }
     OnStandardZoom();
     // A coil stored with sizes the program cannot lay out is open without
     // its grid; say which size and how to put it right.

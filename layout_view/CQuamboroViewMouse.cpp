@@ -32,17 +32,41 @@ void CQuamboroView::OnZoomToFit()
     Invalidate();
 }
 
+QSize CQuamboroView::StandardExtents() const
+{
+    const CVumoDoc* doc = GetDocument();
+    // A coil open without its grid has the extents of no coil.
+    if (!doc || !CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount))
+        return QSize(100, 100);
+    return LayoutGeometry::StandardExtents(doc->m_rowCount, doc->m_tubeCount, doc->m_staggered);
+}
+
 void CQuamboroView::OnStandardZoom()
 {
     const CVumoDoc* doc = GetDocument();
     if (!doc)
         return;
-    // A coil open without its grid has the extents of no coil.
-    const QSize extents = CoilSizeLimits::GridInRange(doc->m_rowCount, doc->m_tubeCount)
-        ? LayoutGeometry::StandardExtents(doc->m_rowCount, doc->m_tubeCount, doc->m_staggered)
-        : QSize(100, 100);
+    const QSize extents = StandardExtents();
     SetZoomExtents(extents.width(), extents.height(), QSize(0, 0), QSize(0, 0));
+    m_laidOutCoil = doc->m_coilId;
+    m_laidOutExtents = extents;
     Invalidate();
+}
+
+void CQuamboroView::FollowOpenCoil()
+{
+    const CVumoDoc* doc = GetDocument();
+    // With no coil open there is nothing to lay out: the zoom stays.
+    if (!doc || doc->m_coilId < 0)
+        return;
+    if (doc->m_coilId != m_laidOutCoil || StandardExtents() != m_laidOutExtents)
+        OnStandardZoom();
+}
+
+void CQuamboroView::showEvent(QShowEvent* event)
+{
+    CZoomView::showEvent(event);
+    FollowOpenCoil();
 }
 
 QPoint CQuamboroView::HitTestTube(QPoint point)

@@ -18,6 +18,7 @@
 #include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 namespace {
 
@@ -62,6 +63,17 @@ protected:
                           .arg(coil)
                           .arg(description));
         return static_cast<int>(database.count("SELECT MAX(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI - TESTA]"));
+    }
+    // The search dialog, once shown, opens the coil with this id.
+    static void ChooseInTheSearch(int coilId)
+    {
+        WhenModal<CDlgRicercaBat>([coilId](CDlgRicercaBat& search) {
+            search.OnFilter();
+            for (int row = 1; row <= search.m_grid.GetRowCount(); ++row)
+                if (search.m_grid.GetValueRowCol(row, 1) == QString::number(coilId))
+                    search.m_grid.SetCurrentCell(row, 1);
+            search.OnCommand(IDOK);
+        });
     }
     QRect ClientRect() const { return frame->GetClientArea()->rect(); }
     bool CommandEnabled(unsigned id)
@@ -242,13 +254,7 @@ TEST_F(SplitViewTest, OpeningOrDeletingACoilInMultiCircuitModeBringsTheSingleVie
         ToggleMode();
         ExpectSplitView();
         if (command == ID_FILE_OPEN)
-            WhenModal<CDlgRicercaBat>([this](CDlgRicercaBat& search) {
-                search.OnFilter();
-                for (int row = 1; row <= search.m_grid.GetRowCount(); ++row)
-                    if (search.m_grid.GetValueRowCol(row, 1) == QString::number(coil))
-                        search.m_grid.SetCurrentCell(row, 1);
-                search.OnCommand(IDOK);
-            });
+            ChooseInTheSearch(coil);
         ASSERT_TRUE(frame->ExecuteCommand(command)) << command;
         EXPECT_FALSE(document->m_multiCircuitMode) << command;
         ExpectSingleView();
@@ -258,4 +264,38 @@ TEST_F(SplitViewTest, OpeningOrDeletingACoilInMultiCircuitModeBringsTheSingleVie
         single->SetZoomMode(0);
     }
     EXPECT_EQ(document->m_coilId, -1); // deleted
+}
+
+TEST_F(SplitViewTest, TheLayoutViewBesideLaysOutEachCoilTheFirstTimeItShowsIt)
+{
+    const auto expectStandardZoom = [this](int rows, int tubes) {
+        const QSize extents = LayoutGeometry::StandardExtents(rows, tubes, document->m_staggered);
+        EXPECT_EQ(beside->GetTotalSize(), extents);
+        EXPECT_FLOAT_EQ(beside->GetZoomScale(), 1.0f);
+        // The whole coil can be scrolled to, down to its last tube.
+        EXPECT_EQ(beside->verticalScrollBar()->maximum(),
+                  std::max(0, extents.height() - beside->viewport()->height()));
+    };
+    ToggleMode();
+    ExpectSplitView();
+    expectStandardZoom(4, 12);
+
+    // Shown again on the same coil, it keeps the zoom it was left with (the
+    // toggle off, which it took, fitted it to its pane).
+    ToggleMode();
+    const float left = beside->GetZoomScale();
+    ASSERT_NE(left, 1.0f);
+    ToggleMode();
+    EXPECT_FLOAT_EQ(beside->GetZoomScale(), left);
+
+    // Another coil, opened in the single view, is laid out when the view
+    // beside first shows it.
+    ToggleMode();
+    const int larger = database.addCoil(10, 40, 6, 1, 1, 0, 2);
+    ChooseInTheSearch(larger);
+    ASSERT_TRUE(frame->ExecuteCommand(ID_FILE_OPEN));
+    ASSERT_EQ(document->m_coilId, larger);
+    ToggleMode();
+    ExpectSplitView();
+    expectStandardZoom(10, 40);
 }

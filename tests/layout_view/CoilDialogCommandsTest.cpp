@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -33,6 +34,16 @@ protected:
             if (dialog->IsRunning())
                 dialog->EndDialog(IDCANCEL); // never left open
         });
+    }
+
+    // File Open, the search's first coil chosen.
+    void OpenThroughTheSearch()
+    {
+        WhenShown<CDlgRicercaBat>([](CDlgRicercaBat& dialog) {
+            dialog.OnFilter();
+            dialog.OnCommand(IDOK);
+        });
+        view.OnOpenCoil();
     }
 
     bool CoilInformationEnabled()
@@ -79,11 +90,7 @@ TEST_F(CoilDialogCommandsTest, NewCoilEmptiesTheClipboardOnlyWhenConfirmed)
 TEST_F(CoilDialogCommandsTest, OpenCoilLoadsTheChosenCoil)
 {
     const int coil = db.addCoil(4, 12, 6, 1);
-    WhenShown<CDlgRicercaBat>([](CDlgRicercaBat& dialog) {
-        dialog.OnFilter();
-        dialog.OnCommand(IDOK);
-    });
-    view.OnOpenCoil();
+    OpenThroughTheSearch();
     EXPECT_EQ(doc.m_coilId, coil);
     EXPECT_EQ(doc.m_tubeCount, 12);
 
@@ -124,11 +131,7 @@ TEST_F(CoilDialogCommandsTest, CoilStoredBeyondTheRangesOpensWithAWordAndCanBeDe
                     .arg(coil)
                     .arg(c.tubes));
         boxes.shown.clear();
-        WhenShown<CDlgRicercaBat>([](CDlgRicercaBat& dialog) {
-            dialog.OnFilter();
-            dialog.OnCommand(IDOK);
-        });
-        view.OnOpenCoil();
+        OpenThroughTheSearch();
 
         ASSERT_EQ(doc.m_coilId, coil) << c.rows << "x" << c.tubes;
         ASSERT_EQ(boxes.shown.size(), 1u) << c.rows << "x" << c.tubes;
@@ -157,11 +160,7 @@ TEST_F(CoilDialogCommandsTest, CoilStoredBeyondTheRangesOpensWithAWordAndCanBeDe
 TEST_F(CoilDialogCommandsTest, CoilCorrectedThroughCoilInformationShowsItsGrid)
 {
     const int coil = db.addCoil(100000, 12, 6, 1);
-    WhenShown<CDlgRicercaBat>([](CDlgRicercaBat& dialog) {
-        dialog.OnFilter();
-        dialog.OnCommand(IDOK);
-    });
-    view.OnOpenCoil();
+    OpenThroughTheSearch();
     ASSERT_EQ(doc.m_coilId, coil);
     ASSERT_EQ(view.GetTotalSize(), QSize(100, 100));
 
@@ -172,4 +171,67 @@ TEST_F(CoilDialogCommandsTest, CoilCorrectedThroughCoilInformationShowsItsGrid)
     view.OnCoilInformation();
     EXPECT_EQ(db.scalar(QString("SELECT NUMRANGHI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), "4");
     EXPECT_EQ(view.GetTotalSize(), LayoutGeometry::StandardExtents(4, 12, 1));
+}
+
+TEST_F(CoilDialogCommandsTest, ViewFollowsANewCoilOrANewSizeAndKeepsItsZoomOtherwise)
+{
+    // A coil of 4 rows by 12 tubes is open and zoomed in; the coil dialogs
+    // then add a coil, or save this one, with the size of each case.
+    struct Case {
+        const char* what;
+        bool newCoil;
+        int rows;
+        int tubes;
+        bool laidOutAgain;
+    } cases[] = {
+        {"Add new circuit layout", true, 10, 40, true},
+        {"Save with more rows", false, 10, 12, true},
+        {"Save with more tubes", false, 4, 40, true},
+        {"Save with fewer rows and tubes", false, 2, 5, true},
+        {"Save with the same size", false, 4, 12, false},
+    };
+    view.resize(400, 300);
+    view.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int first = db.addCoil(4, 12, 6, 1);
+        OpenThroughTheSearch();
+        ASSERT_EQ(doc.m_coilId, first);
+        view.ZoomInAt(QPoint(0, 0), 1.25f);
+
+        WhenShown<CDlgBatinfo>([&c](CDlgBatinfo& dialog) {
+            const std::pair<int, QString> fields[] = {
+                {CDlgBatinfo::IDC_ROWS, QString::number(c.rows)}, {CDlgBatinfo::IDC_TUBES, QString::number(c.tubes)},
+                {CDlgBatinfo::IDC_CIRCUITS, "4"}, {CDlgBatinfo::IDC_LENGTH, "900"},
+                {CDlgBatinfo::IDC_FIN_PITCH, "2.1"}};
+            for (const auto& [id, text] : fields)
+                SetText(dialog.GetDlgItem(id), text);
+            if (c.newCoil)
+                dialog.OnAddCircuitLayout();
+            else
+                dialog.OnSave();
+        });
+        if (c.newCoil)
+            view.OnNewCoil();
+        else
+            view.OnCoilInformation();
+        ASSERT_EQ(doc.m_rowCount, c.rows);
+        ASSERT_EQ(doc.m_tubeCount, c.tubes);
+        EXPECT_EQ(doc.m_coilId != first, c.newCoil);
+
+        if (!c.laidOutAgain) {
+            EXPECT_FLOAT_EQ(view.GetZoomScale(), 1.25f);
+            continue;
+        }
+        // The standard zoom, as opening the coil gives: the whole coil can
+        // be scrolled to, down to its last tube.
+        const QSize extents = LayoutGeometry::StandardExtents(c.rows, c.tubes, doc.m_staggered);
+        EXPECT_EQ(view.GetTotalSize(), extents);
+        EXPECT_FLOAT_EQ(view.GetZoomScale(), 1.0f);
+        EXPECT_EQ(view.verticalScrollBar()->maximum(),
+                  std::max(0, extents.height() - view.viewport()->height()));
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(),
+                  std::max(0, extents.width() - view.viewport()->width()));
+    }
 }
