@@ -3,6 +3,7 @@
 #include "data/CVumoDoc.h"
 #include "layout_view/PrintProfile.h"
 #include "platform/framework/CDataExchange.h"
+#include "platform/framework/MessageBoxPresenter.h"
 
 #include <initializer_list>
 
@@ -87,7 +88,8 @@ void CDlgAntStampa::OnOK()
     // The options reach the document only when every field parses: a field
     // that does not is reported once and keeps the dialog open, and a
     // dialog cancelled after it leaves the document as it was.
-    if (!UpdateData(true))
+    if (!UpdateData(true) || !StepsInRange(IDC_COIL_HEIGHT, m_coilHeightValue, QStringLiteral("Coil height"))
+        || !StepsInRange(IDC_DISTANCE_FROM_TOP, m_distanceFromTopValue, QStringLiteral("Distance from top")))
         return;
     if (m_comboInletPosition.GetCurSel() != CComboBox::CB_ERR)
         m_document.m_printInletPosition = m_comboInletPosition.GetCurSel();
@@ -99,4 +101,18 @@ void CDlgAntStampa::OnOK()
     m_document.m_printBottomFrameDistance = m_bottomFrameDistanceValue;
     m_document.m_printTopFrameDistance = m_topFrameDistanceValue;
     EndDialog(IDOK);
+}
+
+bool CDlgAntStampa::StepsInRange(int id, int value, const QString& label)
+{
+    if (PrintProfile::InRange(value))
+        return true;
+    AfxMessageBox(QStringLiteral("%1 must be from %2 to %3.").arg(label).arg(PrintProfile::kMinSteps)
+                      .arg(PrintProfile::kMaxSteps),
+                  MB_OK | MB_ICONWARNING);
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+    return false;
 }

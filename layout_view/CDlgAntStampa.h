@@ -53,6 +53,10 @@ protected:
 
 private:
     void BuildTemplate();
+    // The coil height and the distance from the top are 1/2900 of the
+    // printable height, from 1 to 2900: a value outside is refused, named
+    // with its range, and its field gets the focus with its text selected.
+    bool StepsInRange(int id, int value, const QString& label);
 
     CVumoDoc& m_document;
 };

@@ -7,10 +7,14 @@ const QString kSection = QStringLiteral("Opzioni");
 const QString kHeight = QStringLiteral("Altezza");
 const QString kTopDistance = QStringLiteral("Distanza");
 
+// A value out of range, written by hand or by an older release, would leave
+// every print blank: the default stands in for it (the file keeps it until
+// the next confirmed print).
 int Read(const QString& entry, int defaultValue)
 {
     const CWinApp* app = AfxGetApp();
-    return app ? app->GetProfileInt(kSection, entry, defaultValue) : defaultValue;
+    const int value = app ? app->GetProfileInt(kSection, entry, defaultValue) : defaultValue;
+    return PrintProfile::InRange(value) ? value : defaultValue;
 }
 }
 

@@ -113,6 +113,33 @@ TEST_F(CDlgAntStampaTest, StartsFromTheProfileTheOpenCoilAndZeroFrames)
     dialog.EndDialog(IDCANCEL);
 }
 
+TEST_F(CDlgAntStampaTest, AProfileValueThatWouldLeaveThePageBlankGivesWayToTheDefault)
+{
+    struct Case {
+        int height;
+        int topDistance;
+        const char* shownHeight;
+        const char* shownTopDistance;
+    };
+    const Case cases[] = {
+        {99999999, -3, "900", "1900"},
+        {0, 2901, "900", "1900"},
+        {1, 2900, "1", "2900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        app.WriteProfileInt(QStringLiteral("Opzioni"), QStringLiteral("Altezza"), c.height);
+        app.WriteProfileInt(QStringLiteral("Opzioni"), QStringLiteral("Distanza"), c.topDistance);
+        CDlgAntStampa dialog(doc);
+        ASSERT_TRUE(dialog.Create());
+        EXPECT_EQ(Text(dialog, CDlgAntStampa::IDC_COIL_HEIGHT), QString::fromLatin1(c.shownHeight));
+        EXPECT_EQ(Text(dialog, CDlgAntStampa::IDC_DISTANCE_FROM_TOP), QString::fromLatin1(c.shownTopDistance));
+        dialog.OnCommand(IDOK);
+        EXPECT_EQ(dialog.result(), IDOK);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
 TEST_F(CDlgAntStampaTest, OkPutsTheOptionsIntoTheDocument)
 {
     CDlgAntStampa dialog(doc);
@@ -124,7 +151,7 @@ TEST_F(CDlgAntStampaTest, OkPutsTheOptionsIntoTheDocument)
     SetText(dialog, CDlgAntStampa::IDC_TOP_FRAME_DISTANCE, QStringLiteral("3"));
     SetText(dialog, CDlgAntStampa::IDC_BOTTOM_FRAME_DISTANCE, QStringLiteral(" 4.25"));
     SetText(dialog, CDlgAntStampa::IDC_COIL_HEIGHT, QStringLiteral("1200"));
-    SetText(dialog, CDlgAntStampa::IDC_DISTANCE_FROM_TOP, QStringLiteral("-5"));
+    SetText(dialog, CDlgAntStampa::IDC_DISTANCE_FROM_TOP, QStringLiteral("2900"));
     dialog.OnCommand(IDOK);
 
     EXPECT_EQ(dialog.result(), IDOK);
@@ -136,21 +163,29 @@ TEST_F(CDlgAntStampaTest, OkPutsTheOptionsIntoTheDocument)
     EXPECT_EQ(doc.m_printTopFrameDistance, 3.0);
     EXPECT_EQ(doc.m_printBottomFrameDistance, 4.25);
     EXPECT_EQ(dialog.m_coilHeightValue, 1200);
-    EXPECT_EQ(dialog.m_distanceFromTopValue, -5); // no limits apply
+    EXPECT_EQ(dialog.m_distanceFromTopValue, 2900);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(CDlgAntStampaTest, AFieldThatDoesNotParseIsReportedOnceAndTheDocumentKeepsItsOptions)
+TEST_F(CDlgAntStampaTest, AFieldThatDoesNotParseOrLeavesThePageIsReportedOnceAndTheDocumentKeepsItsOptions)
 {
     struct Case {
         int id;
         const char* text;
         const char* message;
     };
+    // The coil height and the distance from the top are 2900ths of the
+    // printable height: outside 1 to 2900 the page would stay blank.
     const Case cases[] = {
         {CDlgAntStampa::IDC_TUBE_DISTANCE, "4,5", "Please enter a number."},
         {CDlgAntStampa::IDC_COIL_HEIGHT, "high", "Please enter an integer."},
         {CDlgAntStampa::IDC_DISTANCE_FROM_TOP, "", "Please enter an integer."},
+        {CDlgAntStampa::IDC_COIL_HEIGHT, "99999999", "Coil height must be from 1 to 2900."},
+        {CDlgAntStampa::IDC_COIL_HEIGHT, "0", "Coil height must be from 1 to 2900."},
+        {CDlgAntStampa::IDC_COIL_HEIGHT, "2901", "Coil height must be from 1 to 2900."},
+        {CDlgAntStampa::IDC_DISTANCE_FROM_TOP, "-5", "Distance from top must be from 1 to 2900."},
+        {CDlgAntStampa::IDC_DISTANCE_FROM_TOP, "0", "Distance from top must be from 1 to 2900."},
+        {CDlgAntStampa::IDC_DISTANCE_FROM_TOP, "3000", "Distance from top must be from 1 to 2900."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -169,6 +204,8 @@ TEST_F(CDlgAntStampaTest, AFieldThatDoesNotParseIsReportedOnceAndTheDocumentKeep
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(c.message));
         EXPECT_EQ(dialog.focusWidget(), dialog.GetDlgItem(c.id));
+        const auto* edit = static_cast<QLineEdit*>(dialog.GetDlgItem(c.id));
+        EXPECT_EQ(edit->selectedText(), edit->text());
         dialog.OnCommand(IDCANCEL);
         EXPECT_EQ(dialog.result(), IDCANCEL);
         EXPECT_EQ(doc.m_printLanguage, QStringLiteral("before"));
