@@ -7,6 +7,7 @@
 #include "data/CoilTypeWrites.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CDataExchange.h"
+#include "platform/framework/SystemColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,15 @@ void CDlgBatinfo::BuildTemplate()
                                                        kLabelWidth, 8));
         AddControl(id, control, QRect(left, RowTop(row), width, kFieldHeight));
     };
+    // The date is never filled nor stored: read-only, drawn on the dialog
+    // face as such, and passed over by Tab.
     m_editDate = new QLineEdit;
+    m_editDate->setReadOnly(true);
+    m_editDate->setFocusPolicy(Qt::ClickFocus);
+    QPalette readOnly = m_editDate->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        readOnly.setColor(group, QPalette::Base, GetSysColor(COLOR_BTNFACE));
+    m_editDate->setPalette(readOnly);
     field(IDC_DATE, m_editDate, "Date", kLeftField, 0);
     // A stored description of any length is shown and written back whole.
     m_editDescription.setMaxLength(std::numeric_limits<int>::max());
@@ -159,6 +168,8 @@ bool CDlgBatinfo::OnInitDialog()
     const bool newCoil = m_document.m_newCoilMode != 0;
     GetDlgItem(IDC_ADD_CIRCUIT_LAYOUT)->setVisible(newCoil);
     GetDlgItem(IDC_SAVE)->setVisible(!newCoil);
+    // Enter runs the visible action, as a click on it does.
+    static_cast<QPushButton*>(GetDlgItem(newCoil ? IDC_ADD_CIRCUIT_LAYOUT : IDC_SAVE))->setDefault(true);
     if (newCoil) {
         m_dTubeDistance = 48.0;
         m_dRowDistance = 41.56;

@@ -808,6 +808,81 @@ TEST_F(CDlgBatinfoTest, TwoCopiesAddingTheSameCoilTypeStoreItOnce)
     EXPECT_EQ(Invariants(), "");
 }
 
+TEST_F(CDlgBatinfoTest, EnterRunsTheVisibleActionWithItsChecksAndEscapeStoresNothing)
+{
+    struct Case {
+        int mode;
+        int field;
+        const char* typed;
+        int key;
+        const char* box; // "" for none
+        int result;      // 0 while the dialog stays open
+        const char* stored;
+    } cases[] = {
+        {1, CDlgBatinfo::IDC_CIRCUITS, "4", Qt::Key_Return, "Confirm the addition of a new circuit layout?", IDOK,
+         "3/8/4/48.0/41.56/0/0.0"},
+        {1, CDlgBatinfo::IDC_CIRCUITS, "4", Qt::Key_Escape, "", IDCANCEL, ""},
+        {0, CDlgBatinfo::IDC_CIRCUITS, "5", Qt::Key_Enter, "", IDOK, "4/12/5/25.0/21.65/1000/2.1"},
+        {0, CDlgBatinfo::IDC_ROWS, "0", Qt::Key_Return, "Rows must be from 1 to 100.", 0,
+         "4/12/6/25.0/21.65/1000/2.1"},
+        {0, CDlgBatinfo::IDC_CIRCUITS, "5", Qt::Key_Escape, "", IDCANCEL, "4/12/6/25.0/21.65/1000/2.1"},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        doc.OpenCoil(-1);
+        if (c.mode == 0)
+            OpenStoredCoil();
+        Open(c.mode);
+        if (c.mode == 1) {
+            Type(CDlgBatinfo::IDC_ROWS, "3");
+            Type(CDlgBatinfo::IDC_TUBES, "8");
+        }
+        Type(c.field, c.typed);
+        boxes.shown.clear();
+        PressKey(dialog->GetDlgItem(c.field), c.key, QString(),
+                 c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        ASSERT_EQ(boxes.shown.size(), QString(c.box).isEmpty() ? 0u : 1u) << c.mode << " " << c.key;
+        if (!boxes.shown.empty()) {
+            EXPECT_EQ(boxes.shown[0].text, c.box);
+        }
+        EXPECT_EQ(dialog->IsRunning(), c.result == 0) << c.mode << " " << c.key;
+        if (c.result) {
+            EXPECT_EQ(dialog->result(), c.result) << c.mode << " " << c.key;
+        }
+        EXPECT_EQ(db.scalar("SELECT MAX(IDBATTERIA) FROM TIPI_BATTERIE") == "NULL" ? "" : StoredSizes(doc.m_coilId),
+                  c.stored)
+            << c.mode << " " << c.key;
+        if (dialog->IsRunning())
+            dialog->EndDialog(IDCANCEL);
+    }
+}
+
+TEST_F(CDlgBatinfoTest, TheDateIsReadOnlyAndOutOfTheTabOrder)
+{
+    for (const int mode : {1, 0}) {
+        if (mode == 0)
+            OpenStoredCoil();
+        Open(mode);
+        auto* date = static_cast<QLineEdit*>(dialog->GetDlgItem(CDlgBatinfo::IDC_DATE));
+        QWidget* description = dialog->GetDlgItem(CDlgBatinfo::IDC_DESCRIPTION);
+        EXPECT_EQ(dialog->focusWidget(), description) << mode;
+
+        // Round the dialog by Tab and back by Shift+Tab: never on the date.
+        for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            for (int press = 0; press < 20; ++press) {
+                PressKey(dialog->focusWidget(), Qt::Key_Tab, QString(), modifiers);
+                EXPECT_NE(dialog->focusWidget(), date) << mode << " press " << press;
+            }
+        }
+        date->setFocus(Qt::MouseFocusReason);
+        TypeText(date, "12052024");
+        EXPECT_EQ(date->text(), "") << mode;
+        EXPECT_TRUE(date->isReadOnly());
+        EXPECT_EQ(date->palette().color(QPalette::Base), dialog->palette().color(QPalette::Window)) << mode;
+        dialog->EndDialog(IDCANCEL);
+    }
+}
 TEST_F(CDlgBatinfoTest, CoilDataOpenedUnderALockSaysSoOnceAndSaveComparesWithWhatIsShown)
 {
     const int coil = OpenStoredCoil();
