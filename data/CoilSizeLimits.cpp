@@ -13,16 +13,18 @@ CoilSizeLimits::Field CoilSizeLimits::GridOutOfRange(int rows, int tubes, int ci
 
 CoilSizeLimits::Field CoilSizeLimits::FirstOutOfRange(const Sizes& sizes)
 {
-    // Not "<= 0": a NaN is no size either.
-    if (!(sizes.tubeDistance > 0.0))
+    // Nothing is computed from the distances, the length or the fin pitch,
+    // so 0 is a value like any other; only a negative one is no size. Not
+    // "< 0": a NaN is no size either.
+    if (!(sizes.tubeDistance >= 0.0))
         return Field::TubeDistance;
-    if (!(sizes.rowDistance > 0.0))
+    if (!(sizes.rowDistance >= 0.0))
         return Field::RowDistance;
     if (const Field grid = GridOutOfRange(sizes.rows, sizes.tubes, sizes.circuits); grid != Field::None)
         return grid;
-    if (sizes.length <= 0)
+    if (sizes.length < 0)
         return Field::Length;
-    if (!(sizes.finPitch > 0.0))
+    if (!(sizes.finPitch >= 0.0))
         return Field::FinPitch;
     return Field::None;
 }
@@ -31,9 +33,9 @@ QString CoilSizeLimits::RangeMessage(Field field, const Sizes& sizes)
 {
     switch (field) {
     case Field::TubeDistance:
-        return QStringLiteral("Tubes distance must be greater than 0.");
+        return QStringLiteral("Tubes distance must be 0 or more.");
     case Field::RowDistance:
-        return QStringLiteral("Rows distance must be greater than 0.");
+        return QStringLiteral("Rows distance must be 0 or more.");
     case Field::Rows:
         return QStringLiteral("Rows must be from %1 to %2.").arg(kMinRows).arg(kMaxRows);
     case Field::Tubes:
@@ -43,9 +45,9 @@ QString CoilSizeLimits::RangeMessage(Field field, const Sizes& sizes)
             .arg(kMinCircuits)
             .arg(static_cast<long long>(sizes.rows) * sizes.tubes);
     case Field::Length:
-        return QStringLiteral("Coil length must be greater than 0.");
+        return QStringLiteral("Coil length must be 0 or more.");
     case Field::FinPitch:
-        return QStringLiteral("Fin pitch must be greater than 0.");
+        return QStringLiteral("Fin pitch must be 0 or more.");
     case Field::None:
         break;
     }

@@ -4,15 +4,15 @@
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
-#include "data/DatabaseErrors.h"
-#include "data/EditTransaction.h"
+#include "data/CoilTypeWrites.h"
 #include "platform/database/AdoConstants.h"
-#include "platform/database/ErrorInfo.h"
 #include "platform/framework/CDataExchange.h"
+#include "platform/framework/SystemColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
@@ -23,12 +23,15 @@ constexpr int kLeftLabel = 14, kLeftField = 78, kRightLabel = 166, kRightField =
 constexpr int kFieldWidth = 74, kLabelWidth = 62, kFieldHeight = 12;
 int RowTop(int row) { return 14 + row * 16; }
 
+void ShowWarning(const QString& text) { MessageBoxW(text, &kCaption, MB_OK | MB_ICONWARNING); }
+
 // A refused write says what was refused and then why, in the database's words.
-void ShowRefusedWrite(const QString& what)
+void ShowRefusedWrite(const QString& what, const QString& why)
 {
-    const QString why = TakeFailureText();
-    MessageBoxW(why.isEmpty() ? what : what + QStringLiteral("\n\n") + why, &kCaption, MB_OK | MB_ICONWARNING);
+    ShowWarning(why.isEmpty() ? what : what + QStringLiteral("\n\n") + why);
 }
+
+Variant Whole(int value) { return Variant(static_cast<std::int32_t>(value)); }
 
 } // namespace
 
@@ -49,8 +52,18 @@ void CDlgBatinfo::BuildTemplate()
                                                        kLabelWidth, 8));
         AddControl(id, control, QRect(left, RowTop(row), width, kFieldHeight));
     };
+    // The date is never filled nor stored: read-only, drawn on the dialog
+    // face as such, and passed over by Tab.
     m_editDate = new QLineEdit;
+    m_editDate->setReadOnly(true);
+    m_editDate->setFocusPolicy(Qt::ClickFocus);
+    QPalette readOnly = m_editDate->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        readOnly.setColor(group, QPalette::Base, GetSysColor(COLOR_BTNFACE));
+    m_editDate->setPalette(readOnly);
     field(IDC_DATE, m_editDate, "Date", kLeftField, 0);
+    // A stored description of any length is shown and written back whole.
+    m_editDescription.setMaxLength(std::numeric_limits<int>::max());
     field(IDC_DESCRIPTION, &m_editDescription, "Description", kLeftField, 1, 228);
     field(IDC_STAGGERED, &m_comboStaggered, "Coil type", kLeftField, 2);
     field(IDC_ORIENTATION, &m_comboOrientation, "Coil position", kRightField, 2);
@@ -114,12 +127,17 @@ bool CDlgBatinfo::SizesInRange()
     case CoilSizeLimits::Field::Length: id = IDC_LENGTH; break;
     case CoilSizeLimits::Field::FinPitch: id = IDC_FIN_PITCH; break;
     }
-    MessageBoxW(CoilSizeLimits::RangeMessage(field, sizes), &kCaption, MB_OK | MB_ICONWARNING);
+    ShowWarning(CoilSizeLimits::RangeMessage(field, sizes));
+    FocusField(id);
+    return false;
+}
+
+void CDlgBatinfo::FocusField(int id)
+{
     if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
-    return false;
 }
 
 void CDlgBatinfo::FillFixedLists()
@@ -138,15 +156,20 @@ bool CDlgBatinfo::OnInitDialog()
 {
     CDialog::OnInitDialog();
     FillFixedLists();
+    bool databaseRead = false;
     if (g_pConnection) {
         m_comboCircuitType.Init(g_pConnection, 0, 1);
         m_comboCircuitType.OpenSource(QStringLiteral("Select * from [TIPI_QUAMBORI]"), 1, 0);
         m_comboCircuitType.FillCombo();
+        // A list that could not be read has said why, and left its recordset closed.
+        databaseRead = m_comboCircuitType.Recordset() && m_comboCircuitType.Recordset()->IsOpen();
     }
 
     const bool newCoil = m_document.m_newCoilMode != 0;
     GetDlgItem(IDC_ADD_CIRCUIT_LAYOUT)->setVisible(newCoil);
     GetDlgItem(IDC_SAVE)->setVisible(!newCoil);
+    // Enter runs the visible action, as a click on it does.
+    static_cast<QPushButton*>(GetDlgItem(newCoil ? IDC_ADD_CIRCUIT_LAYOUT : IDC_SAVE))->setDefault(true);
     if (newCoil) {
         m_dTubeDistance = 48.0;
         m_dRowDistance = 41.56;
@@ -172,6 +195,13 @@ bool CDlgBatinfo::OnInitDialog()
         m_comboStaggered.SelectByKey(m_document.m_staggered);
         m_comboOrientation.SelectByKey(m_document.m_orientation);
         m_comboCircuitType.SelectByKey(m_document.m_circuitType);
+        m_shown = DocumentRow();
+        // When the list could not be read (shown), neither could the row:
+        // Save then compares the row with what is shown alone.
+        CoilTypeRow stored;
+        if (databaseRead && m_document.m_coilId >= 0
+            && CoilTypeRow::Read(*g_pConnection, m_document.m_coilId, stored) == CoilTypeRow::Found::Yes)
+            m_loaded = stored;
     }
     UpdateData(false);
     return true;
@@ -233,23 +263,21 @@ int CDlgBatinfo::MirroredConnectionPosition(int position)
     }
 }
 
+QString CDlgBatinfo::DuplicateTestSqlFor(int connectionPosition, int secondRowUp) const
+{
+    return DuplicateTestSql(m_nRows, m_nTubes, m_nCircuits, m_comboStaggered.GetSelectedKey(),
+                            m_comboHeaderPosition.GetSelectedKey(), m_comboOrientation.GetSelectedKey(),
+                            connectionPosition, m_comboCircuitType.GetSelectedKey(), secondRowUp);
+}
+
 CDlgBatinfo::DuplicateTest CDlgBatinfo::RunDuplicateTest(int connectionPosition, int secondRowUp) const
 {
     DuplicateTest test;
     CDbRecordset records(g_pConnection);
-    const QString sql = DuplicateTestSql(m_nRows, m_nTubes, m_nCircuits, m_comboStaggered.GetSelectedKey(),
-                                         m_comboHeaderPosition.GetSelectedKey(),
-                                         m_comboOrientation.GetSelectedKey(), connectionPosition,
-                                         m_comboCircuitType.GetSelectedKey(), secondRowUp);
-    if (!records.Open(adOpenDynamic, sql, adLockReadOnly, adCmdText))
+    if (!records.Open(adOpenDynamic, DuplicateTestSqlFor(connectionPosition, secondRowUp), adLockReadOnly, adCmdText))
         return test; // the data-access layer has reported why
     test.ran = true;
     test.found = !records.IsBOF() && !records.IsEOF();
-    if (test.found) {
-        Variant id;
-        records.GetFieldValue(id, QStringLiteral("IDBATTERIA"));
-        test.coilId = id.lVal;
-    }
     records.Close();
     return test;
 }
@@ -261,117 +289,111 @@ void CDlgBatinfo::OnAddCircuitLayout()
     if (!UpdateData(true) || !SizesInRange())
         return;
 
+    const QString exists = QStringLiteral("The circuit layout already exists.\nOperation aborted");
     const int connectionPosition = m_comboConnectionPosition.GetSelectedKey();
-    const DuplicateTest duplicate = RunDuplicateTest(connectionPosition, m_document.m_secondRowUp);
+    const int secondRowUp = m_document.m_secondRowUp;
+    const DuplicateTest duplicate = RunDuplicateTest(connectionPosition, secondRowUp);
     if (!duplicate.ran)
         return;
     if (duplicate.found) {
-        MessageBoxW(QStringLiteral("The circuit layout already exists.\nOperation aborted"), &kCaption, MB_OK);
+        MessageBoxW(exists, &kCaption, MB_OK);
         return;
     }
     if (MessageBoxW(QStringLiteral("Confirm the addition of a new circuit layout?"), &kCaption, MB_YESNO) != IDYES)
         return;
 
-    CDbRecordset table(g_pConnection);
-    if (!table.Open(adOpenDynamic, QStringLiteral("TIPI_BATTERIE"), adLockOptimistic, adCmdTable))
+    // Both questions come before anything is stored, so that the coil and
+    // the copy of its twin's circuits are stored together or not at all.
+    const int mirrored = MirroredConnectionPosition(connectionPosition);
+    const int twinSecondRowUp = secondRowUp != 0 ? 1 : 0;
+    const DuplicateTest twin = mirrored ? RunDuplicateTest(mirrored, twinSecondRowUp) : DuplicateTest();
+    const QString copyQuestion =
+        QString::asprintf("Do you want to copy the existing circuits for the coil with position A%d ?", mirrored);
+    const bool copyTwin = twin.found && AfxMessageBox(copyQuestion, MB_YESNO) == IDYES;
+
+    const CoilTypeWrites::Result added =
+        CoilTypeWrites::Add(*g_pConnection, DialogRow(connectionPosition, secondRowUp),
+                            DuplicateTestSqlFor(connectionPosition, secondRowUp),
+                            copyTwin ? DuplicateTestSqlFor(mirrored, twinSecondRowUp) : QString());
+    switch (added.outcome) {
+    case CoilTypeWrites::Outcome::Stored:
+        break;
+    case CoilTypeWrites::Outcome::Exists:
+        MessageBoxW(exists, &kCaption, MB_OK);
         return;
-    // Only this write's failure may be shown as its reason.
-    ErrorInfo::SetCurrent(nullptr);
-    table.AddNew();
-    WriteCoilFields(table, connectionPosition, m_document.m_secondRowUp);
-    // A refused insert stops here, before any coil is opened under these values.
-    if (!table.Update()) {
-        ShowRefusedWrite(QStringLiteral("The new circuit layout could not be stored in the database.\nOperation aborted"));
+    case CoilTypeWrites::Outcome::TwinGone:
+        ShowWarning(QStringLiteral("The coil with position A%1 is no longer in the database, so its circuits cannot "
+                                   "be copied.\nOperation aborted")
+                        .arg(mirrored));
         return;
+    case CoilTypeWrites::Outcome::Refused:
+        ShowRefusedWrite(
+            QStringLiteral("The new circuit layout could not be stored in the database.\nOperation aborted"),
+            added.failure);
+        return;
+    default:
+        return; // the failure has been shown; nothing was stored
     }
-    // The row just inserted is the current row: its id is the new coil's.
-    Variant newId;
-    table.GetFieldValue(newId, QStringLiteral("IDBATTERIA"));
-    table.Close();
-    if (newId.vt != VT_I4 && newId.vt != VT_I2 && newId.vt != VT_I8)
-        return;
-    const int newCoilId = newId.lVal;
 
     // The coil is stored; when its rows cannot be read it is not opened (the
     // failure has been shown) and can be opened later from the search.
-    if (!m_document.OpenCoil(newCoilId)) {
+    if (!m_document.OpenCoil(added.coilId)) {
         EndDialog(IDOK);
         return;
     }
     StoreInDocument();
     m_document.m_circuitsDrawn = 0;
     m_document.ClearCircuits();
-
-    const int mirrored = MirroredConnectionPosition(connectionPosition);
-    const DuplicateTest twin =
-        mirrored ? RunDuplicateTest(mirrored, m_document.m_secondRowUp != 0 ? 1 : 0) : DuplicateTest();
-    if (!twin.found) {
-        EndDialog(IDOK);
-        return;
-    }
-    const QString question =
-        QString::asprintf("Do you want to copy the existing circuits for the coil with position A%d ?", mirrored);
-    if (AfxMessageBox(question, MB_YESNO) != IDYES) {
-        EndDialog(IDOK);
-        return;
-    }
-    // A failed copy has been reported and rolled back; the new coil stays open
-    // without circuits and the dialog stays open.
-    if (!CopyTwinCircuits(newCoilId, twin.coilId))
-        return;
-    m_document.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
+    if (copyTwin)
+        m_document.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
     EndDialog(IDOK);
 }
 
-bool CDlgBatinfo::CopyTwinCircuits(int newCoilId, int twinCoilId)
+CoilTypeRow CDlgBatinfo::DocumentRow() const
 {
-    CDbConnection& connection = *g_pConnection;
-    // Without a transaction of its own the copy could be left unmirrored, or
-    // end a transaction that another action began; a commit that cannot
-    // finish has copied nothing and says so.
-    bool hasCircuits = false;
-    const bool copiedAll = EditTransaction::RunOwn(connection, [&] {
-        // Copied only onto a coil without circuits, as the database holds it.
-        CDbRecordset rows(&connection);
-        if (!rows.Open(adOpenStatic,
-                       QString::asprintf("SELECT IDCOORDINATA FROM COORDINATE WHERE IDBATTERIA = %d", newCoilId),
-                       adLockReadOnly, adCmdText))
-            return false;
-        hasCircuits = !rows.IsEOF();
-        if (hasCircuits)
-            return false;
-        const bool copied = connection.Execute(QString::asprintf(
-            "INSERT INTO COORDINATE SELECT %d AS IDBATTERIA, NUMCIRC, X,Y FROM COORDINATE WHERE IDBATTERIA = %d "
-            "ORDER BY NUMCIRC, IDCOORDINATA",
-            newCoilId, twinCoilId));
-        // Each tube index Y of the copy becomes tubes + 1 - Y: the mirrored side.
-        return copied
-            && connection.Execute(QString::asprintf("UPDATE COORDINATE SET y = %d - Y WHERE IDBATTERIA = %d",
-                                                    m_nTubes + 1, newCoilId));
-    });
-    if (hasCircuits)
-        AfxMessageBox(QStringLiteral("The circuits were not copied: the new coil already has circuits."),
-                      MB_OK | MB_ICONWARNING);
-    return copiedAll;
+    CoilTypeRow row;
+    row[CoilTypeRow::Rows] = Whole(m_document.m_rowCount);
+    row[CoilTypeRow::Tubes] = Whole(m_document.m_tubeCount);
+    row[CoilTypeRow::TubeDistance] = Variant(m_document.m_tubeDistance);
+    row[CoilTypeRow::RowDistance] = Variant(m_document.m_rowDistance);
+    row[CoilTypeRow::Length] = Whole(m_document.m_length);
+    row[CoilTypeRow::FinPitch] = Variant(m_document.m_finPitch);
+    row[CoilTypeRow::Circuits] = Whole(m_document.m_circuitCount);
+    row[CoilTypeRow::ConnectionPosition] = Whole(m_document.m_connectionPosition);
+    row[CoilTypeRow::Staggered] = Whole(m_document.m_staggered);
+    row[CoilTypeRow::Orientation] = Whole(m_document.m_orientation);
+    row[CoilTypeRow::Description] = Variant(m_document.m_description);
+    row[CoilTypeRow::HeaderPosition] = Whole(m_document.m_headerPosition);
+    row[CoilTypeRow::CircuitType] = Whole(m_document.m_circuitType);
+    row[CoilTypeRow::SecondRowUp] = Whole(m_document.m_secondRowUp);
+    return row;
 }
 
-void CDlgBatinfo::WriteCoilFields(CDbRecordset& record, int connectionPosition, int secondRowUp) const
+int CDlgBatinfo::SelectedKey(const CDAOCombo& combo, CoilTypeRow::Column column) const
 {
-    const auto integer = [](int value) { return Variant(static_cast<std::int32_t>(value)); };
-    record.SetFieldValue(QStringLiteral("NUMRANGHI"), integer(m_nRows));
-    record.SetFieldValue(QStringLiteral("NUMTUBI"), integer(m_nTubes));
-    record.SetFieldValue(QStringLiteral("NUMQUAMBORI"), integer(m_nCircuits));
-    record.SetFieldValue(QStringLiteral("POSATTACCHI"), integer(connectionPosition));
-    record.SetFieldValue(QStringLiteral("DISTUBI"), Variant(m_dTubeDistance));
-    record.SetFieldValue(QStringLiteral("DISRANGHI"), Variant(m_dRowDistance));
-    record.SetFieldValue(QStringLiteral("LUNGHEZZA"), integer(m_nLength));
-    record.SetFieldValue(QStringLiteral("PASALETTE"), Variant(m_dFinPitch));
-    record.SetFieldValue(QStringLiteral("SFALSATA"), integer(m_comboStaggered.GetSelectedKey()));
-    record.SetFieldValue(QStringLiteral("ORIZZONTALE"), integer(m_comboOrientation.GetSelectedKey()));
-    record.SetFieldValue(QStringLiteral("DESCRIZIONE"), m_strDescription);
-    record.SetFieldValue(QStringLiteral("POSCOLLETTORE"), integer(m_comboHeaderPosition.GetSelectedKey()));
-    record.SetFieldValue(QStringLiteral("TIPOQUAMBORO"), integer(m_comboCircuitType.GetSelectedKey()));
-    record.SetFieldValue(QStringLiteral("SFALSATOALTO"), integer(secondRowUp));
+    if (combo.GetCurSel() < 0 && m_document.m_newCoilMode == 0)
+        return m_shown[column].lVal;
+    return combo.GetSelectedKey();
+}
+
+CoilTypeRow CDlgBatinfo::DialogRow(int connectionPosition, int secondRowUp) const
+{
+    CoilTypeRow row;
+    row[CoilTypeRow::Rows] = Whole(m_nRows);
+    row[CoilTypeRow::Tubes] = Whole(m_nTubes);
+    row[CoilTypeRow::TubeDistance] = Variant(m_dTubeDistance);
+    row[CoilTypeRow::RowDistance] = Variant(m_dRowDistance);
+    row[CoilTypeRow::Length] = Whole(m_nLength);
+    row[CoilTypeRow::FinPitch] = Variant(m_dFinPitch);
+    row[CoilTypeRow::Circuits] = Whole(m_nCircuits);
+    row[CoilTypeRow::ConnectionPosition] = Whole(connectionPosition);
+    row[CoilTypeRow::Staggered] = Whole(SelectedKey(m_comboStaggered, CoilTypeRow::Staggered));
+    row[CoilTypeRow::Orientation] = Whole(SelectedKey(m_comboOrientation, CoilTypeRow::Orientation));
+    row[CoilTypeRow::Description] = Variant(m_strDescription);
+    row[CoilTypeRow::HeaderPosition] = Whole(SelectedKey(m_comboHeaderPosition, CoilTypeRow::HeaderPosition));
+    row[CoilTypeRow::CircuitType] = Whole(SelectedKey(m_comboCircuitType, CoilTypeRow::CircuitType));
+    row[CoilTypeRow::SecondRowUp] = Whole(secondRowUp);
+    return row;
 }
 
 void CDlgBatinfo::StoreInDocument()
@@ -379,16 +401,16 @@ void CDlgBatinfo::StoreInDocument()
     m_document.m_circuitCount = m_nCircuits;
     m_document.m_rowCount = m_nRows;
     m_document.m_tubeCount = m_nTubes;
-    m_document.m_staggered = m_comboStaggered.GetSelectedKey();
+    m_document.m_staggered = SelectedKey(m_comboStaggered, CoilTypeRow::Staggered);
     m_document.m_description = m_strDescription;
     m_document.m_length = m_nLength;
-    m_document.m_orientation = m_comboOrientation.GetSelectedKey();
+    m_document.m_orientation = SelectedKey(m_comboOrientation, CoilTypeRow::Orientation);
     m_document.m_finPitch = m_dFinPitch;
-    m_document.m_connectionPosition = m_comboConnectionPosition.GetSelectedKey();
+    m_document.m_connectionPosition = SelectedKey(m_comboConnectionPosition, CoilTypeRow::ConnectionPosition);
     m_document.m_rowDistance = m_dRowDistance;
     m_document.m_tubeDistance = m_dTubeDistance;
-    m_document.m_headerPosition = m_comboHeaderPosition.GetSelectedKey();
-    m_document.m_circuitType = m_comboCircuitType.GetSelectedKey();
+    m_document.m_headerPosition = SelectedKey(m_comboHeaderPosition, CoilTypeRow::HeaderPosition);
+    m_document.m_circuitType = SelectedKey(m_comboCircuitType, CoilTypeRow::CircuitType);
     m_document.UpdateStaggerSide();
 }
 
@@ -400,24 +422,39 @@ void CDlgBatinfo::OnSave()
     if (!g_pConnection || !m_document.m_coordinates || m_document.m_coilId < 0)
         return;
 
-    CDbRecordset record(g_pConnection);
-    if (!record.Open(adOpenDynamic,
-                     QString::asprintf("SELECT * FROM TIPI_BATTERIE WHERE IDBATTERIA = %d", m_document.m_coilId),
-                     adLockOptimistic, adCmdText))
-        return;
-    if (record.IsEOF())
-        return; // the coil's row is gone: nothing to write to
     const auto* check = static_cast<QAbstractButton*>(GetDlgItem(IDC_SECOND_ROW_UP));
     const int secondRowUp = check->isChecked() ? 1 : 0;
-    ErrorInfo::SetCurrent(nullptr);
-    record.Edit();
-    WriteCoilFields(record, m_comboConnectionPosition.GetSelectedKey(), secondRowUp);
-    // A refused write leaves the document as it was.
-    if (!record.Update()) {
-        ShowRefusedWrite(QStringLiteral("The circuit layout could not be saved in the database.\nOperation aborted"));
+    const CoilTypeWrites::Result saved = CoilTypeWrites::Save(
+        *g_pConnection, m_document.m_coilId, m_loaded, m_shown,
+        DialogRow(SelectedKey(m_comboConnectionPosition, CoilTypeRow::ConnectionPosition), secondRowUp));
+    // A refusal leaves the database and the document as they were.
+    switch (saved.outcome) {
+    case CoilTypeWrites::Outcome::Stored:
+        break;
+    case CoilTypeWrites::Outcome::Deleted:
+        ShowWarning(QStringLiteral("The coil was not saved: it is no longer in the database."));
         return;
+    case CoilTypeWrites::Outcome::Changed:
+        ShowWarning(QStringLiteral("The coil was changed by another program after it was opened. Open it again to "
+                                   "see its values, then make your change."));
+        return;
+    case CoilTypeWrites::Outcome::RowsBelowCircuits:
+        ShowWarning(
+            QStringLiteral("The circuits of this coil reach row %1, so rows must be at least %1.").arg(saved.reach));
+        FocusField(IDC_ROWS);
+        return;
+    case CoilTypeWrites::Outcome::TubesBelowCircuits:
+        ShowWarning(
+            QStringLiteral("The circuits of this coil reach tube %1, so tubes must be at least %1.").arg(saved.reach));
+        FocusField(IDC_TUBES);
+        return;
+    case CoilTypeWrites::Outcome::Refused:
+        ShowRefusedWrite(QStringLiteral("The circuit layout could not be saved in the database.\nOperation aborted"),
+                         saved.failure);
+        return;
+    default:
+        return; // the failure has been shown
     }
-    record.Close();
 
     StoreInDocument();
     m_document.m_secondRowUp = secondRowUp;

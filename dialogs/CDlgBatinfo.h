@@ -7,11 +7,12 @@
 #include "controls/CDAOCombo.h"
 #include "controls/CEditH.h"
 #include "controls/CEditHNum.h"
+#include "data/CoilTypeRow.h"
 #include "platform/framework/CDialog.h"
 
 #include <QString>
+#include <optional>
 
-class CDbRecordset;
 class CVumoDoc;
 class QLineEdit;
 
@@ -88,20 +89,31 @@ private:
     // Refuses a size out of the ranges the program lays out: says which
     // field and its range, and puts the focus back on it.
     bool SizesInRange();
-    // Sets the coil type's fields of the record being added or edited.
-    void WriteCoilFields(CDbRecordset& record, int connectionPosition, int secondRowUp) const;
+    // Gives the field the focus with its text selected, for the user to correct.
+    void FocusField(int id);
+    // The document's open coil as this dialog shows it.
+    CoilTypeRow DocumentRow() const;
+    // The dialog's values. A list left without a selection in information
+    // mode keeps the value shown.
+    CoilTypeRow DialogRow(int connectionPosition, int secondRowUp) const;
+    // A list's selected key; without a selection, in information mode, the
+    // value shown.
+    int SelectedKey(const CDAOCombo& combo, CoilTypeRow::Column column) const;
     // Copies the dialog's values into the document's open coil.
     void StoreInDocument();
     // The duplicate test on the dialog's values with this connection position.
     struct DuplicateTest {
         bool ran = false;   // false when the query could not be run
         bool found = false; // a coil type with these values exists
-        int coilId = -1;    // the first one found
     };
     DuplicateTest RunDuplicateTest(int connectionPosition, int secondRowUp) const;
-    // Copies the twin's circuits, mirrored, to the new coil in one transaction.
-    bool CopyTwinCircuits(int newCoilId, int twinCoilId);
+    QString DuplicateTestSqlFor(int connectionPosition, int secondRowUp) const;
 
     CVumoDoc& m_document;
     QLineEdit* m_editDate = nullptr;
+    // Information mode: the values shown, taken from the document, and the
+    // coil's row as stored when the dialog opened (none when it could not
+    // be read). Save writes only over a row that still holds them.
+    CoilTypeRow m_shown;
+    std::optional<CoilTypeRow> m_loaded;
 };

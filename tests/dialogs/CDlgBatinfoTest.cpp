@@ -4,10 +4,13 @@
 
 #include "data/CDbConnection.h"
 #include "controls/KeyTyping.h"
+#include "dialogs/CDlgRicercaBat.h"
+#include "support/CoilInvariants.h"
 #include "support/DatabaseLock.h"
 
 #include <QAbstractButton>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -51,16 +54,16 @@ protected:
         return *dialog;
     }
 
-    // Fills the grid fields of the new-coil form, and a length and fin pitch
-    // (the form offers 0 for both, which are refused).
-    void EnterGrid(int rows, int tubes, int circuits, int connectionPosition)
+    // Fills the grid fields of the new-coil form, and a length and fin pitch.
+    void EnterGrid(int rows, int tubes, int circuits, int connectionPosition, CDlgBatinfo* into = nullptr)
     {
-        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_ROWS), QString::number(rows));
-        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_TUBES), QString::number(tubes));
-        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), QString::number(circuits));
-        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH), "1000");
-        SetText(dialog->GetDlgItem(CDlgBatinfo::IDC_FIN_PITCH), "2.1");
-        dialog->m_comboConnectionPosition.SelectByKey(connectionPosition);
+        CDlgBatinfo& d = into ? *into : *dialog;
+        SetText(d.GetDlgItem(CDlgBatinfo::IDC_ROWS), QString::number(rows));
+        SetText(d.GetDlgItem(CDlgBatinfo::IDC_TUBES), QString::number(tubes));
+        SetText(d.GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), QString::number(circuits));
+        SetText(d.GetDlgItem(CDlgBatinfo::IDC_LENGTH), "1000");
+        SetText(d.GetDlgItem(CDlgBatinfo::IDC_FIN_PITCH), "2.1");
+        d.m_comboConnectionPosition.SelectByKey(connectionPosition);
     }
 
     // Types into a field as a user does: the field takes the focus, its text
@@ -73,30 +76,52 @@ protected:
         TypeText(edit, text);
     }
 
-    // Opens a stored coil in the document, as loading it from the search does.
-    int OpenStoredCoil(int rows, int tubes, int circuits)
+    // Stores a coil of `rows` x `tubes` in `circuits` circuits (a condenser)
+    // and opens it in the document with the values stored, as loading it from
+    // the search does.
+    int OpenStoredCoil(int rows = 4, int tubes = 12, int circuits = 6)
     {
-        const int coil = db.addCoil(rows, tubes, circuits, 1);
-        doc.OpenCoil(coil);
-        doc.m_rowCount = rows;
-        doc.m_tubeCount = tubes;
-        doc.m_circuitCount = circuits;
-        doc.m_tubeDistance = 25.0;
-        doc.m_rowDistance = 21.65;
-        doc.m_finPitch = 2.1;
-        doc.m_length = 1000;
-        doc.m_connectionPosition = 1;
-        doc.m_headerPosition = 1;
-        doc.m_staggered = 1;
-        doc.m_orientation = 2;
-        doc.m_circuitType = 1;
+        const int coil = db.addCoil(rows, tubes, circuits, 1, 1, 0, 3);
+        OpenIn(doc, coil, rows, tubes, circuits);
         return coil;
+    }
+    static void OpenIn(CVumoDoc& document, int coil, int rows, int tubes, int circuits)
+    {
+        document.OpenCoil(coil);
+        document.m_rowCount = rows;
+        document.m_tubeCount = tubes;
+        document.m_circuitCount = circuits;
+        document.m_tubeDistance = 25.0;
+        document.m_rowDistance = 21.65;
+        document.m_finPitch = 2.1;
+        document.m_length = 1000;
+        document.m_description = "Test coil";
+        document.m_connectionPosition = 1;
+        document.m_headerPosition = 1;
+        document.m_staggered = 1;
+        document.m_orientation = 2;
+        document.m_circuitType = 3;
+        document.m_secondRowUp = 0;
     }
     QString StoredSizes(int coil) const
     {
         return db.scalar(QString("SELECT NUMRANGHI || '/' || NUMTUBI || '/' || NUMQUAMBORI || '/' || DISTUBI || '/' "
                                  "|| DISRANGHI || '/' || LUNGHEZZA || '/' || PASALETTE FROM TIPI_BATTERIE WHERE "
                                  "IDBATTERIA = %1")
+                             .arg(coil));
+    }
+    // Every column of the coil's row with its storage type and all its digits.
+    QString StoredRow(int coil) const
+    {
+        QStringList columns;
+        for (const char* column : {"IDBATTERIA", "DESCRIZIONE", "DATA", "NUMRANGHI", "NUMTUBI", "NUMQUAMBORI",
+                                   "DISTUBI", "DISRANGHI", "POSATTACCHI", "SFALSATA", "ORIZZONTALE", "LUNGHEZZA",
+                                   "PASALETTE", "POSCOLLETTORE", "TIPOQUAMBORO", "SFALSATOALTO"})
+            columns << QString("'%1=' || typeof(%1) || ':' || CASE typeof(%1) WHEN 'real' THEN printf('%%.17g', %1) "
+                               "ELSE quote(%1) END")
+                           .arg(column);
+        return db.scalar(QString("SELECT %1 FROM TIPI_BATTERIE WHERE IDBATTERIA = %2")
+                             .arg(columns.join(" || ' ' || "))
                              .arg(coil));
     }
 
@@ -106,27 +131,27 @@ protected:
         check->setChecked(on);
         dialog->OnSecondRowUp();
     }
+    void Click(int id) { static_cast<QAbstractButton*>(dialog->GetDlgItem(id))->click(); }
 
-    // A coil of 4 rows, 12 tubes and 6 circuits, stored and open in the document.
-    int OpenStoredCoil()
-    {
-        const int coil = db.addCoil(4, 12, 6, 1);
-        doc.OpenCoil(coil);
-        doc.m_rowCount = 4;
-        doc.m_tubeCount = 12;
-        doc.m_circuitCount = 6;
-        doc.m_tubeDistance = 25.0;
-        doc.m_rowDistance = 21.65;
-        doc.m_finPitch = 2.1;
-        doc.m_length = 1000;
-        doc.m_description = "Test coil";
-        doc.m_connectionPosition = 1;
-        doc.m_headerPosition = 1;
-        doc.m_staggered = 1;
-        doc.m_orientation = 2;
-        doc.m_circuitType = 3;
-        return coil;
-    }
+    // A second copy of the program on the same database file: a document
+    // with a connection of its own. The dialogs use the connection that
+    // g_pConnection names, so it names the copy's while the copy acts.
+    struct SecondCopy {
+        SecondCopy() : first(g_pConnection)
+        {
+            EXPECT_TRUE(doc.OnNewDocument());
+            g_pConnection = first;
+        }
+        void Act(const std::function<void()>& act)
+        {
+            g_pConnection = &doc.m_connection;
+            act();
+            g_pConnection = first;
+        }
+        CDbConnection* first;
+        CVumoDoc doc;
+    };
+    QString Invariants() const { return CoilInvariants::Problems(db.databasePath()); }
 
     long long CoilCount() const { return db.count("SELECT COUNT(*) FROM TIPI_BATTERIE"); }
     QString Tubes(int coil) const
@@ -266,22 +291,56 @@ TEST_F(CDlgBatinfoTest, TwinCopyDeclinedLeavesTheNewCoilEmpty)
     EXPECT_EQ(Tubes(doc.m_coilId), "");
 }
 
-TEST_F(CDlgBatinfoTest, FailedTwinCopyRollsBackAndKeepsTheNewCoilOpen)
+TEST_F(CDlgBatinfoTest, AFailedTwinCopyStoresNeitherCoilNorCircuitsAndASecondTryWorks)
 {
-    const int twin = db.addCoil(2, 5, 2, 2);
-    AddTubes(twin, "1:1,1 1:1,2");
-    db.exec("CREATE TRIGGER refuse_mirror BEFORE UPDATE ON COORDINATE BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    Open(1);
-    EnterGrid(2, 5, 2, 1);
-    dialog->OnAddCircuitLayout();
+    // The twin has 4 rows of 6 tubes; its tubes differ in row and tube.
+    const QString copyQuestion = "Do you want to copy the existing circuits for the coil with position A2 ?";
+    struct Case {
+        const char* name;
+        std::function<void()> atCopyQuestion; // makes the copy fail
+        std::function<void()> clear;          // the cause gone, before the second try
+    };
+    std::optional<DatabaseLock> lock;
+    const Case cases[] = {
+        {"another program holds the database", [&] { lock.emplace(db.databasePath()); }, [&] { lock.reset(); }},
+        {"the mirroring is refused",
+         [&] {
+             db.exec("CREATE TRIGGER refuse_mirror BEFORE UPDATE ON COORDINATE BEGIN SELECT RAISE(ABORT, 'refused'); "
+                     "END");
+         },
+         [&] { db.exec("DROP TRIGGER refuse_mirror"); }},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE; DELETE FROM COORDINATE");
+        const int open = OpenStoredCoil(3, 7, 2);
+        const int twin = db.addCoil(4, 6, 2, 2);
+        AddTubes(twin, "1:3,1 1:3,2 1:4,2 2:1,6 2:2,5");
+        Open(1);
+        EnterGrid(4, 6, 2, 1);
+        boxes.shown.clear();
+        {
+            ActingPresenter acting(boxes, copyQuestion, c.atCopyQuestion);
+            dialog->OnAddCircuitLayout();
+        }
+        c.clear();
+        EXPECT_TRUE(dialog->IsRunning()) << c.name;
+        EXPECT_EQ(boxes.shown.size(), 3u) << c.name; // confirmation, copy question, the failure
+        EXPECT_EQ(CoilCount(), 2) << c.name;
+        EXPECT_EQ(db.count("SELECT COUNT(*) FROM COORDINATE"), 5) << c.name;
+        EXPECT_EQ(doc.m_coilId, open) << c.name;
+        EXPECT_EQ(Invariants(), "") << c.name;
 
-    EXPECT_TRUE(dialog->IsRunning());
-    EXPECT_GE(boxes.shown.size(), 3u); // confirmation, copy question, the error
-    const int id = doc.m_coilId;
-    EXPECT_NE(id, twin);
-    EXPECT_EQ(db.count(QString("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(id)), 1);
-    EXPECT_EQ(Tubes(id), ""); // the copied rows went back with the rollback
-    EXPECT_TRUE(doc.m_circuits.empty());
+        boxes.shown.clear();
+        dialog->OnAddCircuitLayout();
+        ASSERT_EQ(boxes.shown.size(), 2u) << c.name;
+        EXPECT_EQ(boxes.shown[1].text, copyQuestion);
+        EXPECT_EQ(dialog->result(), IDOK) << c.name;
+        EXPECT_EQ(CoilCount(), 3) << c.name;
+        EXPECT_NE(doc.m_coilId, open);
+        EXPECT_EQ(Tubes(doc.m_coilId), "1:3,6 1:3,5 1:4,5 2:1,1 2:2,2") << c.name;
+        EXPECT_EQ(doc.m_circuits.size(), 2u) << c.name;
+        EXPECT_EQ(Invariants(), "") << c.name;
+    }
 }
 
 TEST_F(CDlgBatinfoTest, TwinCopyThatCannotBeginItsTransactionCopiesNothing)
@@ -299,29 +358,31 @@ TEST_F(CDlgBatinfoTest, TwinCopyThatCannotBeginItsTransactionCopiesNothing)
     EXPECT_TRUE(dialog->IsRunning());
     ASSERT_EQ(boxes.shown.size(), 3u); // confirmation, copy question, the error
     EXPECT_TRUE(boxes.shown[2].text.contains("A transaction is already open")) << boxes.shown[2].text.toStdString();
-    // Neither copied into the other transaction nor ended it.
+    // Neither stored into the other transaction nor ended it.
     EXPECT_EQ(g_pConnection->CommitTrans(), S_OK);
-    EXPECT_EQ(Tubes(doc.m_coilId), "");
-    EXPECT_TRUE(doc.m_circuits.empty());
+    EXPECT_EQ(CoilCount(), 1);
+    EXPECT_EQ(doc.m_coilId, -1);
 }
 
-TEST_F(CDlgBatinfoTest, TwinCopyOntoACoilThatHasGainedCircuitsCopiesNothing)
+TEST_F(CDlgBatinfoTest, ATwinDeletedWhileTheCopyIsAskedStoresNothing)
 {
     const int twin = db.addCoil(2, 5, 2, 2);
     AddTubes(twin, "1:1,1 1:1,2");
     Open(1);
     EnterGrid(2, 5, 2, 1);
     {
-        // Another program stores a circuit on the new coil meanwhile.
+        // Another program deletes the twin meanwhile.
         ActingPresenter acting(boxes, "Do you want to copy the existing circuits for the coil with position A2 ?", [&] {
-            db.exec(QString("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, 1, 2, 2)").arg(doc.m_coilId));
+            db.exec(QString("DELETE FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(twin));
         });
         dialog->OnAddCircuitLayout();
     }
     EXPECT_TRUE(dialog->IsRunning());
     ASSERT_EQ(boxes.shown.size(), 3u); // confirmation, copy question, the refusal
-    EXPECT_EQ(boxes.shown[2].text, "The circuits were not copied: the new coil already has circuits.");
-    EXPECT_EQ(Tubes(doc.m_coilId), "1:2,2");
+    EXPECT_EQ(boxes.shown[2].text, "The coil with position A2 is no longer in the database, so its circuits cannot be "
+                                   "copied.\nOperation aborted");
+    EXPECT_EQ(CoilCount(), 0);
+    EXPECT_EQ(doc.m_coilId, -1);
 }
 
 TEST_F(CDlgBatinfoTest, RefusedInsertIsReportedAndOpensNoCoil)
@@ -395,9 +456,8 @@ TEST_F(CDlgBatinfoTest, ASaveThatAnotherProgramKeepsOutSaysWhyAndChangesNothing)
     }
     EXPECT_TRUE(dialog->IsRunning());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "The circuit layout could not be saved in the database.\nOperation aborted\n\n"
-                                   "Another program is changing the database, so this could not be done now. "
-                                   "Try again in a moment.\n\ndatabase is locked");
+    EXPECT_EQ(boxes.shown[0].text, "Another program is changing the database, so this could not be done now. "
+                                   "Try again in a moment.\n\ndatabase is locked") << boxes.shown[0].text.toStdString();
     EXPECT_EQ(doc.m_circuitCount, 6);
     EXPECT_EQ(db.count(QString("SELECT NUMQUAMBORI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), 6);
 }
@@ -478,13 +538,14 @@ TEST_F(CDlgBatinfoTest, SaveRefusesEachSizeBeyondItsRangeAndStoresTheEdges)
         {CDlgBatinfo::IDC_CIRCUITS, "1", ""},
         {CDlgBatinfo::IDC_CIRCUITS, "48", ""},
         {CDlgBatinfo::IDC_CIRCUITS, "49", circuitRange},
-        {CDlgBatinfo::IDC_TUBE_DISTANCE, "0", "Tubes distance must be greater than 0."},
-        {CDlgBatinfo::IDC_TUBE_DISTANCE, "0.001", ""},
-        {CDlgBatinfo::IDC_ROW_DISTANCE, "-2", "Rows distance must be greater than 0."},
-        {CDlgBatinfo::IDC_LENGTH, "0", "Coil length must be greater than 0."},
-        {CDlgBatinfo::IDC_LENGTH, "1", ""},
-        {CDlgBatinfo::IDC_FIN_PITCH, "0", "Fin pitch must be greater than 0."},
-        {CDlgBatinfo::IDC_FIN_PITCH, "0.001", ""},
+        {CDlgBatinfo::IDC_TUBE_DISTANCE, "0.0", ""},
+        {CDlgBatinfo::IDC_TUBE_DISTANCE, "-0.001", "Tubes distance must be 0 or more."},
+        {CDlgBatinfo::IDC_ROW_DISTANCE, "0.0", ""},
+        {CDlgBatinfo::IDC_ROW_DISTANCE, "-2", "Rows distance must be 0 or more."},
+        {CDlgBatinfo::IDC_LENGTH, "0", ""},
+        {CDlgBatinfo::IDC_LENGTH, "-1", "Coil length must be 0 or more."},
+        {CDlgBatinfo::IDC_FIN_PITCH, "0.0", ""},
+        {CDlgBatinfo::IDC_FIN_PITCH, "-0.1", "Fin pitch must be 0 or more."},
     };
     for (const Case& c : cases) {
         db.exec("DELETE FROM TIPI_BATTERIE");
@@ -530,4 +591,315 @@ TEST_F(CDlgBatinfoTest, AddRefusesASizeBeyondItsRangeAndStoresNothing)
     EXPECT_EQ(dialog->focusWidget(), dialog->GetDlgItem(CDlgBatinfo::IDC_ROWS));
     EXPECT_EQ(CoilCount(), 0);
     EXPECT_EQ(doc.m_coilId, -1);
+}
+
+TEST_F(CDlgBatinfoTest, TheNewCoilIsAddedWithTheOfferedZeroLengthAndFinPitch)
+{
+    // Only the grid typed: length 0 and fin pitch 0.0 as the form offers them.
+    Open(1);
+    Type(CDlgBatinfo::IDC_ROWS, "3");
+    Type(CDlgBatinfo::IDC_TUBES, "8");
+    Type(CDlgBatinfo::IDC_CIRCUITS, "4");
+    Click(CDlgBatinfo::IDC_ADD_CIRCUIT_LAYOUT);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Confirm the addition of a new circuit layout?");
+    ASSERT_EQ(dialog->result(), IDOK);
+    EXPECT_EQ(StoredSizes(doc.m_coilId), "3/8/4/48.0/41.56/0/0.0");
+}
+
+TEST_F(CDlgBatinfoTest, SaveWithUnchangedValuesRewritesTheSameRow)
+{
+    // Rows another program stored: a description longer than an edit takes
+    // by default, values that no list offers, NULLs, a length of 0 and
+    // decimals with more digits than are shown.
+    const QString description = QString("A long description. ").repeated(2000); // 40,000 characters
+    const QString rows[] = {
+        QString("'%1', 4, 12, 6, 0.1 + 0.2, 21.6506, 7, 5, 9, 0, NULL, 3, 99, NULL").arg(description),
+        "NULL, 4, 12, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+    };
+    for (const QString& values : rows) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        db.exec("INSERT INTO TIPI_BATTERIE (DESCRIZIONE, NUMRANGHI, NUMTUBI, NUMQUAMBORI, DISTUBI, DISRANGHI, "
+                "POSATTACCHI, SFALSATA, ORIZZONTALE, LUNGHEZZA, PASALETTE, POSCOLLETTORE, TIPOQUAMBORO, "
+                "SFALSATOALTO) VALUES (" + values + ")");
+        const int coil = db.scalar("SELECT MAX(IDBATTERIA) FROM TIPI_BATTERIE").toInt();
+        CDlgRicercaBat search(doc);
+        ASSERT_TRUE(search.Create());
+        search.OnFilter();
+        search.OnCommand(IDOK);
+        ASSERT_EQ(doc.m_coilId, coil);
+        const auto documentValues = [&] {
+            return QString("%1/%2/%3/%4/%5/%6/%7/%8/%9/")
+                       .arg(doc.m_description.size())
+                       .arg(doc.m_tubeDistance, 0, 'g', 17)
+                       .arg(doc.m_rowDistance, 0, 'g', 17)
+                       .arg(doc.m_connectionPosition)
+                       .arg(doc.m_staggered)
+                       .arg(doc.m_orientation)
+                       .arg(doc.m_length)
+                       .arg(doc.m_finPitch)
+                       .arg(doc.m_headerPosition)
+                   + QString("%1/%2").arg(doc.m_circuitType).arg(doc.m_secondRowUp);
+        };
+        const QString before = StoredRow(coil);
+        const QString shown = documentValues();
+
+        Open(0);
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        EXPECT_TRUE(boxes.shown.empty()) << values.left(40).toStdString();
+        EXPECT_EQ(dialog->result(), IDOK);
+        EXPECT_EQ(StoredRow(coil), before);
+        EXPECT_EQ(documentValues(), shown);
+    }
+}
+
+TEST_F(CDlgBatinfoTest, SaveRefusesFewerRowsOrTubesThanTheCircuitsReach)
+{
+    // On a coil of 6 rows x 12 tubes; the circuits reach row 4 and tube 9.
+    struct Case {
+        int field;
+        const char* typed;
+        QString refusal; // "" where Save takes the value
+    } cases[] = {
+        {CDlgBatinfo::IDC_ROWS, "3", "The circuits of this coil reach row 4, so rows must be at least 4."},
+        {CDlgBatinfo::IDC_ROWS, "4", ""},
+        {CDlgBatinfo::IDC_TUBES, "8", "The circuits of this coil reach tube 9, so tubes must be at least 9."},
+        {CDlgBatinfo::IDC_TUBES, "9", ""},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE; DELETE FROM COORDINATE");
+        const int coil = OpenStoredCoil(6, 12, 4);
+        Open(0);
+        // Stored by another copy after the dialog opened.
+        AddTubes(coil, "1:1,2 1:2,3 1:3,3 2:4,1 2:4,9");
+        const QString before = StoredSizes(coil);
+        Type(c.field, c.typed);
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty()) << c.typed;
+            EXPECT_EQ(dialog->result(), IDOK) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.shown[0].text, c.refusal);
+        EXPECT_TRUE(dialog->IsRunning());
+        auto* field = static_cast<QLineEdit*>(dialog->GetDlgItem(c.field));
+        EXPECT_EQ(dialog->focusWidget(), field) << c.typed;
+        EXPECT_EQ(field->selectedText(), QString(c.typed));
+        EXPECT_EQ(StoredSizes(coil), before);
+        EXPECT_EQ(doc.m_rowCount, 6);
+        EXPECT_EQ(doc.m_tubeCount, 12);
+        dialog->EndDialog(IDCANCEL);
+    }
+}
+
+TEST_F(CDlgBatinfoTest, ASaveOverWhatAnotherCopySavedOrDeletedIsRefused)
+{
+    const int coil = OpenStoredCoil();
+    SecondCopy b;
+    OpenIn(b.doc, coil, 4, 12, 6);
+    Open(0); // this copy opens the coil's data first
+    b.Act([&] {
+        b.doc.m_newCoilMode = 0;
+        CDlgBatinfo other(b.doc);
+        ASSERT_TRUE(other.Create());
+        static_cast<QLineEdit*>(other.GetDlgItem(CDlgBatinfo::IDC_DESCRIPTION))->setText("Renamed by B");
+        other.OnSave();
+        EXPECT_EQ(other.result(), IDOK);
+    });
+    const QString savedByB = StoredRow(coil);
+    ASSERT_TRUE(savedByB.contains("Renamed by B"));
+
+    Type(CDlgBatinfo::IDC_LENGTH, "1200");
+    boxes.shown.clear();
+    Click(CDlgBatinfo::IDC_SAVE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The coil was changed by another program after it was opened. Open it again to "
+                                   "see its values, then make your change.");
+    EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+    EXPECT_TRUE(dialog->IsRunning());
+    EXPECT_EQ(StoredRow(coil), savedByB);
+    EXPECT_EQ(doc.m_length, 1000);
+    EXPECT_EQ(doc.m_description, "Test coil");
+    EXPECT_EQ(Invariants(), "");
+
+    b.Act([&] {
+        EXPECT_TRUE(b.doc.m_connection.Execute(QString("delete from TIPI_BATTERIE where IDBATTERIA = %1").arg(coil)));
+    });
+    boxes.shown.clear();
+    Click(CDlgBatinfo::IDC_SAVE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The coil was not saved: it is no longer in the database.");
+    EXPECT_TRUE(dialog->IsRunning());
+    EXPECT_EQ(CoilCount(), 0);
+    EXPECT_EQ(Invariants(), "");
+}
+
+TEST_F(CDlgBatinfoTest, SaveIsRefusedWhenAnyColumnItWritesWasChangedSinceTheCoilWasOpened)
+{
+    // Each change made by another program, most after the dialog opened,
+    // some before (the document still shows the coil as it was opened).
+    // Some read the same in the dialog and are changes all the same.
+    struct Case {
+        const char* set;
+        bool beforeTheDialog;
+    } cases[] = {
+        {"NUMRANGHI = 5", false},           {"NUMTUBI = 10", false},
+        {"DISTUBI = 25.5", false},          {"DISRANGHI = 21.650000000000002", false},
+        {"LUNGHEZZA = NULL", false},        {"PASALETTE = 2.2", false},
+        {"NUMQUAMBORI = 7", false},         {"POSATTACCHI = 2", false},
+        {"SFALSATA = 2", false},            {"ORIZZONTALE = 1", false},
+        {"DESCRIZIONE = 'Renamed'", false}, {"POSCOLLETTORE = 2", false},
+        {"TIPOQUAMBORO = 1", false},        {"SFALSATOALTO = NULL", false},
+        {"DESCRIZIONE = 'Renamed'", true},  {"LUNGHEZZA = 1200", true},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int coil = OpenStoredCoil();
+        const QString change = QString("UPDATE TIPI_BATTERIE SET %1 WHERE IDBATTERIA = %2").arg(c.set).arg(coil);
+        if (c.beforeTheDialog)
+            db.exec(change);
+        Open(0);
+        if (!c.beforeTheDialog)
+            db.exec(change);
+        const QString changed = StoredRow(coil);
+        Type(CDlgBatinfo::IDC_CIRCUITS, "8");
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.set;
+        EXPECT_TRUE(boxes.shown[0].text.startsWith("The coil was changed by another program")) << c.set;
+        EXPECT_TRUE(dialog->IsRunning()) << c.set;
+        EXPECT_EQ(StoredRow(coil), changed) << c.set;
+        EXPECT_EQ(doc.m_circuitCount, 6) << c.set;
+        dialog->EndDialog(IDCANCEL);
+    }
+}
+
+TEST_F(CDlgBatinfoTest, TwoCopiesAddingTheSameCoilTypeStoreItOnce)
+{
+    SecondCopy b;
+    Open(1);
+    EnterGrid(3, 8, 4, 1);
+    bool bAdded = false;
+    {
+        // Both copies are asked to confirm; the other one answers first.
+        ActingPresenter acting(boxes, "Confirm the addition of a new circuit layout?", [&] {
+            if (std::exchange(bAdded, true))
+                return; // the other copy's own question
+            b.Act([&] {
+                b.doc.m_newCoilMode = 1;
+                CDlgBatinfo other(b.doc);
+                ASSERT_TRUE(other.Create());
+                EnterGrid(3, 8, 4, 1, &other);
+                other.OnAddCircuitLayout();
+                EXPECT_EQ(other.result(), IDOK);
+            });
+        });
+        dialog->OnAddCircuitLayout();
+    }
+    ASSERT_EQ(boxes.shown.size(), 3u); // the two questions, this copy's refusal
+    EXPECT_EQ(boxes.shown[2].text, "The circuit layout already exists.\nOperation aborted");
+    EXPECT_TRUE(dialog->IsRunning());
+    EXPECT_EQ(CoilCount(), 1);
+    EXPECT_EQ(doc.m_coilId, -1);
+    EXPECT_EQ(b.doc.m_coilId, db.scalar("SELECT IDBATTERIA FROM TIPI_BATTERIE").toInt());
+    EXPECT_EQ(Invariants(), "");
+}
+
+TEST_F(CDlgBatinfoTest, EnterRunsTheVisibleActionWithItsChecksAndEscapeStoresNothing)
+{
+    struct Case {
+        int mode;
+        int field;
+        const char* typed;
+        int key;
+        const char* box; // "" for none
+        int result;      // 0 while the dialog stays open
+        const char* stored;
+    } cases[] = {
+        {1, CDlgBatinfo::IDC_CIRCUITS, "4", Qt::Key_Return, "Confirm the addition of a new circuit layout?", IDOK,
+         "3/8/4/48.0/41.56/0/0.0"},
+        {1, CDlgBatinfo::IDC_CIRCUITS, "4", Qt::Key_Escape, "", IDCANCEL, ""},
+        {0, CDlgBatinfo::IDC_CIRCUITS, "5", Qt::Key_Enter, "", IDOK, "4/12/5/25.0/21.65/1000/2.1"},
+        {0, CDlgBatinfo::IDC_ROWS, "0", Qt::Key_Return, "Rows must be from 1 to 100.", 0,
+         "4/12/6/25.0/21.65/1000/2.1"},
+        {0, CDlgBatinfo::IDC_CIRCUITS, "5", Qt::Key_Escape, "", IDCANCEL, "4/12/6/25.0/21.65/1000/2.1"},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        doc.OpenCoil(-1);
+        if (c.mode == 0)
+            OpenStoredCoil();
+        Open(c.mode);
+        if (c.mode == 1) {
+            Type(CDlgBatinfo::IDC_ROWS, "3");
+            Type(CDlgBatinfo::IDC_TUBES, "8");
+        }
+        Type(c.field, c.typed);
+        boxes.shown.clear();
+        PressKey(dialog->GetDlgItem(c.field), c.key, QString(),
+                 c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        ASSERT_EQ(boxes.shown.size(), QString(c.box).isEmpty() ? 0u : 1u) << c.mode << " " << c.key;
+        if (!boxes.shown.empty()) {
+            EXPECT_EQ(boxes.shown[0].text, c.box);
+        }
+        EXPECT_EQ(dialog->IsRunning(), c.result == 0) << c.mode << " " << c.key;
+        if (c.result) {
+            EXPECT_EQ(dialog->result(), c.result) << c.mode << " " << c.key;
+        }
+        EXPECT_EQ(db.scalar("SELECT MAX(IDBATTERIA) FROM TIPI_BATTERIE") == "NULL" ? "" : StoredSizes(doc.m_coilId),
+                  c.stored)
+            << c.mode << " " << c.key;
+        if (dialog->IsRunning())
+            dialog->EndDialog(IDCANCEL);
+    }
+}
+
+TEST_F(CDlgBatinfoTest, TheDateIsReadOnlyAndOutOfTheTabOrder)
+{
+    for (const int mode : {1, 0}) {
+        if (mode == 0)
+            OpenStoredCoil();
+        Open(mode);
+        auto* date = static_cast<QLineEdit*>(dialog->GetDlgItem(CDlgBatinfo::IDC_DATE));
+        QWidget* description = dialog->GetDlgItem(CDlgBatinfo::IDC_DESCRIPTION);
+        EXPECT_EQ(dialog->focusWidget(), description) << mode;
+
+        // Round the dialog by Tab and back by Shift+Tab: never on the date.
+        for (const auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            for (int press = 0; press < 20; ++press) {
+                PressKey(dialog->focusWidget(), Qt::Key_Tab, QString(), modifiers);
+                EXPECT_NE(dialog->focusWidget(), date) << mode << " press " << press;
+            }
+        }
+        date->setFocus(Qt::MouseFocusReason);
+        TypeText(date, "12052024");
+        EXPECT_EQ(date->text(), "") << mode;
+        EXPECT_TRUE(date->isReadOnly());
+        EXPECT_EQ(date->palette().color(QPalette::Base), dialog->palette().color(QPalette::Window)) << mode;
+        dialog->EndDialog(IDCANCEL);
+    }
+}
+TEST_F(CDlgBatinfoTest, CoilDataOpenedUnderALockSaysSoOnceAndSaveComparesWithWhatIsShown)
+{
+    const int coil = OpenStoredCoil();
+    {
+        DatabaseLock lock(db.databasePath());
+        Open(0);
+    }
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    Type(CDlgBatinfo::IDC_CIRCUITS, "8");
+    for (const char* description : {"Renamed", "Test coil"}) {
+        db.exec(
+            QString("UPDATE TIPI_BATTERIE SET DESCRIZIONE = '%1' WHERE IDBATTERIA = %2").arg(description).arg(coil));
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        const bool asShown = QString(description) == "Test coil";
+        EXPECT_EQ(boxes.shown.size(), asShown ? 0u : 1u) << description;
+        EXPECT_EQ(StoredSizes(coil), asShown ? "4/12/8/25.0/21.65/1000/2.1" : "4/12/6/25.0/21.65/1000/2.1");
+    }
+    EXPECT_EQ(dialog->result(), IDOK);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// The columns of a coil type (a TIPI_BATTERIE row) that the coil data dialog
+// writes, held as the database gives them: a NULL stays NULL and a number
+// keeps all its digits, so that a value the user left alone can be written
+// back as it was. The program reads a NULL as 0 (or an empty text); "reads
+// as" compares a stored value with a number or a text the way the document
+// and the dialog take it.
+
+#include "platform/database/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class CDbConnection;
+class CDbRecordset;
+
+class CoilTypeRow {
+public:
+    enum Column {
+        Rows,
+        Tubes,
+        TubeDistance,
+        RowDistance,
+        Length,
+        FinPitch,
+        Circuits,
+        ConnectionPosition,
+        Staggered,
+        Orientation,
+        Description,
+        HeaderPosition,
+        CircuitType,
+        SecondRowUp,
+        ColumnCount
+    };
+    static QString Name(Column column);
+
+    Variant& operator[](Column column) { return m_values[column]; }
+    const Variant& operator[](Column column) const { return m_values[column]; }
+    // The same values, NULLs and types included.
+    bool operator==(const CoilTypeRow& other) const { return m_values == other.m_values; }
+    bool operator!=(const CoilTypeRow& other) const { return !(*this == other); }
+
+    // Whether `stored` reads as `value` (a whole number, a decimal or a
+    // text): a NULL as 0 or an empty text, a whole number without the
+    // fraction a stored decimal may have, a decimal also as the 15 digits
+    // that show it.
+    static bool ReadsAs(const Variant& stored, const Variant& value);
+    // Whether every column reads as `shown` holds it, `except` left out.
+    bool ReadsAs(const CoilTypeRow& shown, Column except = ColumnCount) const;
+
+    enum class Found { Yes, No, Failed };
+    // Reads the coil's row into `row`; Failed when it could not be read
+    // (the failure has been shown).
+    static Found Read(CDbConnection& connection, int coilId, CoilTypeRow& row);
+    // Sets every column on the current record of `record`.
+    void SetFields(CDbRecordset& record) const;
+
+private:
+    std::array<Variant, ColumnCount> m_values;
+};
