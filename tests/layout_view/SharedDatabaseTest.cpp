@@ -440,5 +440,6 @@ TEST_F(SharedDatabaseTest, EachMultiCircuitActionOnALockedDatabaseSaysSoOnce)
     EXPECT_TRUE(toldUnderALock([&] { view->ExecuteCommand(ID_MULTI_CIRCUIT_MODE); })) << "switching the mode off";
     EXPECT_FALSE(doc.m_multiCircuitMode);
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI - TESTA]"), 1);
+    EXPECT_EQ(Invariants(), "");
     doc.RemoveView(&panel);
 }
