@@ -5,11 +5,12 @@
 #include "platform/database/AdoConnection.h"
 #include "platform/database/ErrorInfo.h"
 #include "platform/database/LockWait.h"
+#include "platform/framework/MessageBoxPresenter.h"
+#include "platform/framework/UserAction.h"
 
 #include <QFileInfo>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 namespace {
 const QString kJetProvider = QStringLiteral("Microsoft.JET.OLEDB.4.0");
@@ -48,7 +49,6 @@ QString CDbConnection::BuildConnectionText(const QString& path, const QString& p
 const QStringList& CDbConnection::CoilTables()
 {
     static const QStringList tables{QStringLiteral("TIPI_BATTERIE"), QStringLiteral("COORDINATE"),
-                                    QStringLiteral("QUAMBORI MULTIPLI - TESTA"), QStringLiteral("QUAMBORI MULTIPLI"),
                                     QStringLiteral("TIPI_QUAMBORI")};
     return tables;
 }
@@ -60,7 +60,7 @@ bool CDbConnection::Open(QString path, QString password, QString provider, QStri
     m_provider = provider;
     m_extra = extra;
     m_coilDatabase = false;
-    return OpenAgain(false);
+    return OpenAgain();
 }
 
 bool CDbConnection::OpenCoilDatabase(const QString& dataLinkFile)
@@ -70,38 +70,64 @@ bool CDbConnection::OpenCoilDatabase(const QString& dataLinkFile)
     m_provider.clear();
     m_extra.clear();
     m_coilDatabase = true;
-    return OpenAgain(false);
+    return OpenAgain();
 }
 
-bool CDbConnection::OpenAgain(bool reopening)
+bool CDbConnection::OpenAgain()
 {
     try {
         m_pConnection->Open(BuildConnectionText(m_path, m_password, m_provider, m_extra));
         if (m_coilDatabase)
             CheckCoilTables();
         m_lockedOut = false;
+        m_openFailure.clear();
         return true;
     } catch (const ComError& error) {
         m_pConnection->Close();
         m_lockedOut = error.Error() == DB_E_RESOURCELOCKED;
+        m_openFailure = m_lockedOut ? QString()
+                        : error.HasErrorInfo() && !error.Description().isEmpty() ? error.Description()
+                                                                                 : SystemErrorText(error.Error());
         ShowDatabaseErrorBox(error);
         // This box answers for the whole action: what else fails in it for the
         // closed connection says nothing more.
-        if (m_lockedOut || reopening) {
-            m_refusalShown = true;
-            QTimer::singleShot(0, m_actionEnd.get(), [this] { m_refusalShown = false; });
-        }
+        MarkRefusalShown();
         return false;
     }
+}
+
+void CDbConnection::MarkRefusalShown()
+{
+    if (m_refusalShown)
+        return;
+    m_refusalShown = true;
+    UserAction::WhenOver(m_actionEnd.get(), [this] { m_refusalShown = false; });
 }
 
 bool CDbConnection::EnsureOpen()
 {
     if (m_pConnection->GetState() == adStateOpen)
         return true;
-    if (!m_lockedOut || m_refusalShown)
+    if (m_refusalShown)
         return false;
-    return OpenAgain(true);
+    if (m_lockedOut)
+        return OpenAgain();
+    if (!m_openFailure.isEmpty()) {
+        AfxMessageBox(NotOpenText(), MB_OK | MB_ICONERROR);
+        MarkRefusalShown();
+    }
+    return false;
+}
+
+QString CDbConnection::NotOpenText() const
+{
+    const QString correct = m_path.contains(QLatin1String(".udl"))
+        ? QStringLiteral("Correct the data-link file \"%1\" and start the program again.").arg(m_path)
+        : QStringLiteral("Correct the connection to \"%1\" and start the program again.").arg(m_path);
+    return QStringLiteral("No database is open, so this cannot be done. When the program started, the database "
+                          "could not be opened:\n%1\n\n")
+               .arg(m_openFailure)
+        + correct;
 }
 
 void CDbConnection::CheckCoilTables() const
@@ -132,9 +158,28 @@ bool CDbConnection::Execute(const QString& sql)
         m_pConnection->Execute(sql);
         return true;
     } catch (const ComError& error) {
-        ShowDatabaseErrorBox(error);
+        ShowError(error);
         return false;
     }
+}
+
+void CDbConnection::ShowError(const ComError& error)
+{
+    if (!m_pConnection->InTransaction()) {
+        ShowDatabaseErrorBox(error);
+        return;
+    }
+    if (!m_heldError)
+        m_heldError = error;
+}
+
+void CDbConnection::ShowHeldError()
+{
+    if (!m_heldError || m_pConnection->InTransaction())
+        return;
+    const ComError error = *m_heldError;
+    m_heldError.reset();
+    ShowDatabaseErrorBox(error);
 }
 
 HRESULT CDbConnection::BeginTrans()
@@ -145,10 +190,14 @@ HRESULT CDbConnection::BeginTrans()
 
 HRESULT CDbConnection::CommitTrans()
 {
-    return ComError::ResultOf([this] { m_pConnection->CommitTrans(); });
+    const HRESULT hr = ComError::ResultOf([this] { m_pConnection->CommitTrans(); });
+    ShowHeldError();
+    return hr;
 }
 
 HRESULT CDbConnection::RollbackTrans()
 {
-    return ComError::ResultOf([this] { m_pConnection->RollbackTrans(); });
+    const HRESULT hr = ComError::ResultOf([this] { m_pConnection->RollbackTrans(); });
+    ShowHeldError();
+    return hr;
 }

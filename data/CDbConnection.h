@@ -2,14 +2,19 @@
 // One connection to the coil database, shared by the document, the views and
 // the dialogs: action SQL and transactions. A failure shows the database
 // error box and answers false; the connection stays usable for later calls.
+// A failure inside a write transaction is shown once the transaction has
+// ended, so that no box keeps the database locked while it is up.
 // A connection that another program's lock kept from opening is opened
-// again by the next action that needs it.
+// again by the next action that needs it; one that could not be opened for
+// another reason says so, once in each action that needs it.
 
+#include "platform/database/ComError.h"
 #include "platform/database/HResult.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class AdoConnection;
 class QObject;
@@ -29,12 +34,18 @@ public:
     bool OpenCoilDatabase(const QString& dataLinkFile);
     // True when open. A connection that a lock kept from opening tries the
     // last open again first, at most once per user action; a refusal shows
-    // its box.
+    // its box. One whose open failed for another reason says, once per user
+    // action, that no database is open and why.
     bool EnsureOpen();
-    // An open that a lock refused (or a try again of one that failed) was
-    // shown during the action under way: the action's other failures for the
-    // closed connection need no box of their own.
+    // Why the connection is closed has been shown during the action under
+    // way: the action's other failures for the closed connection need no box
+    // of their own.
     bool RefusalShownThisAction() const { return m_refusalShown; }
+
+    // Shows the database error box for a failed step, at once outside a
+    // transaction; inside one, when it has been committed or rolled back
+    // (the first failure only).
+    void ShowError(const ComError& error);
 
     // Runs one action SQL statement; a refused statement shows the database
     // error box and answers false.
@@ -46,7 +57,8 @@ public:
     // The connection text that Open uses for these arguments.
     static QString BuildConnectionText(const QString& path, const QString& password, QString provider,
                                        const QString& extra);
-    // The tables every coil database holds.
+    // The tables a database must hold to be opened as the coil database;
+    // the multi-circuit tables are read only by the multi-circuit mode.
     static const QStringList& CoilTables();
 
     // The engine's connection object, borrowed by the recordsets built on it.
@@ -54,9 +66,15 @@ public:
 
 private:
     // Opens with the arguments of the last Open; shows the box on failure.
-    bool OpenAgain(bool reopening);
+    bool OpenAgain();
     // Raises the ComError that refuses an open database lacking the coil tables.
     void CheckCoilTables() const;
+    // The rest of the user action need not say again why the connection is closed.
+    void MarkRefusalShown();
+    // What an action that needs the database is told when the open failed.
+    QString NotOpenText() const;
+    // The failure held back while a transaction was open, now that it has ended.
+    void ShowHeldError();
 
     QString m_path;
     QString m_password;
@@ -65,7 +83,11 @@ private:
     bool m_coilDatabase = false;
     // The last open was refused because another program held the database.
     bool m_lockedOut = false;
+    // Why the last open failed for a reason other than a lock; empty while
+    // open and before the first open.
+    QString m_openFailure;
     bool m_refusalShown = false;
-    // Ends the current user action for m_refusalShown: the next turn of the event loop.
+    // Hears the end of the user action for m_refusalShown.
     std::unique_ptr<QObject> m_actionEnd;
+    std::optional<ComError> m_heldError;
 };

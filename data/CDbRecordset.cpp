@@ -44,7 +44,10 @@ bool CDbRecordset::Open(int cursorType, QString source, int lockType, int option
     try {
         m_pRecordset->Open(cursorType, lockType, options);
     } catch (const ComError& error) {
-        ShowDatabaseErrorBox(error);
+        if (m_pDbConnection)
+            m_pDbConnection->ShowError(error);
+        else
+            ShowDatabaseErrorBox(error);
         return false;
     }
     MoveFirst();

@@ -139,7 +139,7 @@ void CVumoDoc::LoadCircuits()
     rows.MoveFirst();
 }
 
-void CVumoDoc::LoadMultiCircuitSet()
+bool CVumoDoc::LoadMultiCircuitSet()
 {
     m_setTubeList.clear();
     m_gasCircuitCount = m_gasCircuitTubes1 = m_gasCircuitTubes2 = m_gasCircuitTubes3 = 0;
@@ -157,7 +157,7 @@ void CVumoDoc::LoadMultiCircuitSet()
                        .arg(m_coilId)
                        .arg(m_setId),
                    adLockOptimistic, adCmdText))
-        return;
+        return false;
     // Rows come in ascending gas circuit, so this ends on the lowest gas
     // circuit from 1 up that has no tube in the set.
     Variant value;
@@ -183,7 +183,7 @@ void CVumoDoc::LoadMultiCircuitSet()
                    adLockOptimistic, adCmdText)) {
         m_setTubeList.clear();
         m_currentGasCircuit = 1;
-        return;
+        return false;
     }
     while (!rows.IsEOF()) {
         m_gasCircuitCount = rows.GetFieldValue(value, 3).lVal;
@@ -193,6 +193,7 @@ void CVumoDoc::LoadMultiCircuitSet()
         rows.MoveNext();
     }
     rows.Close();
+    return true;
 }
 
 bool CVumoDoc::IsTubeFree(int x, int y)
@@ -213,15 +214,15 @@ bool CVumoDoc::IsTubeFree(int x, int y)
     return true;
 }
 
-void CVumoDoc::DeleteMultiCircuitSet()
+bool CVumoDoc::DeleteMultiCircuitSet()
 {
-    m_setTubeList.clear();
     // A closed connection was reported when it failed to open.
     if (m_connection.m_pConnection->GetState() != adStateOpen)
-        return;
+        return false;
     // Head and tubes go together or not at all, in a transaction of their own:
-    // inside another one still open the two deletes could part.
-    EditTransaction::RunOwn(m_connection, [this] {
+    // inside another one still open the two deletes could part. A set that
+    // is still stored keeps its tubes shown.
+    const bool deleted = EditTransaction::RunOwn(m_connection, [this] {
         return m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 and "
                                                    "IDMULTICIRCTESTA = %2")
                                         .arg(m_coilId)
@@ -231,6 +232,9 @@ void CVumoDoc::DeleteMultiCircuitSet()
                                         .arg(m_coilId)
                                         .arg(m_setId));
     });
+    if (deleted)
+        m_setTubeList.clear();
+    return deleted;
 }
 
 void CVumoDoc::ClearCircuits()

@@ -46,13 +46,15 @@ public:
     // Rebuilds m_circuits from runs of consecutive rows with equal NUMCIRC.
     void LoadCircuits();
     // Loads the tubes and head of the selected set (m_setId) and chooses the
-    // lowest gas circuit that has no tube yet.
-    void LoadMultiCircuitSet();
+    // lowest gas circuit that has no tube yet. False when they could not be
+    // read (shown).
+    bool LoadMultiCircuitSet();
     // True when no circuit (in multi-circuit mode: no tube of the set) uses
     // the tube at row x, tube y. Asks the circuits loaded from the coil's rows.
     bool IsTubeFree(int x, int y);
-    // Deletes the selected set, its tubes and head together or not at all.
-    void DeleteMultiCircuitSet();
+    // Deletes the selected set, its tubes and head together or not at all;
+    // false when nothing was deleted (a failure shown).
+    bool DeleteMultiCircuitSet();
     void ClearCircuits();
 
     // The stagger side follows the connection position and the second row up.

@@ -4,10 +4,12 @@
 #include "data/CDbRecordset.h"
 #include "data/EditTransaction.h"
 #include "platform/database/AdoConstants.h"
+#include "platform/database/AdoRecordset.h"
 #include "platform/database/ErrorInfo.h"
 
 #include <QSet>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 // Tube terms per query, so that no statement grows with the circuit.
@@ -58,6 +60,53 @@ bool CoilWrites::FindTakenTube(CDbConnection& connection, int coilId, const std:
     return true;
 }
 
+bool CoilWrites::CoilExists(CDbConnection& connection, int coilId, bool& exists)
+{
+    CDbRecordset rows(&connection);
+    if (!rows.Open(adOpenStatic, QStringLiteral("SELECT IDBATTERIA FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coilId),
+                   adLockReadOnly, adCmdText))
+        return false;
+    exists = !rows.IsEOF();
+    return true;
+}
+
+bool CoilWrites::ReadCircuits(CDbConnection& connection, int coilId, Circuits& circuits)
+{
+    CDbRecordset rows(&connection);
+    if (!rows.Open(adOpenStatic,
+                   QStringLiteral("SELECT NUMCIRC, X, Y FROM COORDINATE WHERE IDBATTERIA = %1 ORDER BY IDCOORDINATA")
+                       .arg(coilId),
+                   adLockReadOnly, adCmdText))
+        return false;
+    // By position on the rows read: the largest coil has 100,000 of them.
+    const AdoRecordset& engine = *rows.GetInterface();
+    const long count = rows.GetRecordCount();
+    circuits.clear();
+    for (long row = 0; row < count; ++row) {
+        const std::int32_t circuit = engine.ValueAt(row, 0).lVal;
+        if (row == 0 || circuit != engine.ValueAt(row - 1, 0).lVal)
+            circuits.emplace_back();
+        circuits.back().emplace_back(engine.ValueAt(row, 1).lVal, engine.ValueAt(row, 2).lVal);
+    }
+    return true;
+}
+
+bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes)
+{
+    CDbRecordset rows(&connection);
+    if (!rows.Open(adOpenStatic,
+                   QStringLiteral("SELECT X, Y FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = %2 ORDER BY "
+                                  "IDCOORDINATA")
+                       .arg(coilId)
+                       .arg(number),
+                   adLockReadOnly, adCmdText))
+        return false;
+    tubes.clear();
+    for (; !rows.IsEOF(); rows.MoveNext())
+        tubes.emplace_back(ReadInt(rows, 0), ReadInt(rows, 1));
+    return true;
+}
+
 CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes)
 {
     std::optional<QPoint> taken;
@@ -76,6 +125,14 @@ CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coil
     Result result;
     Outcome checked = Outcome::Failed;
     const bool kept = EditTransaction::RunOwn(connection, [&] {
+        bool coilStored = false;
+        if (!CoilExists(connection, coilId, coilStored))
+            return false;
+        if (!coilStored) {
+            result.coilGone = true;
+            checked = Outcome::Refused;
+            return false;
+        }
         if (!NextCircuitNumber(connection, coilId, result.number))
             return false;
         checked = checkPlaces();

@@ -1,10 +1,10 @@
 #pragma once
 // Adding a circuit to a coil the way every change of the circuits must be
 // made: in a write transaction of its own, deciding from what the database
-// holds inside it, never from what a window remembers. The new circuit takes
-// the number after the highest one stored for the coil, and its tubes are
-// checked free in the database before any row is written; a check that fails
-// writes nothing.
+// holds inside it, never from what a window remembers. The coil must still be
+// stored, the new circuit takes the number after the highest one stored for
+// the coil, and its tubes are checked free in the database before any row is
+// written; a check that fails writes nothing.
 
 #include <QPoint>
 #include <functional>
@@ -24,7 +24,10 @@ public:
         Outcome outcome = Outcome::Failed;
         int number = 0;                // NUMCIRC of the stored circuit
         std::optional<QPoint> taken;   // the tube found taken (stored form)
+        bool coilGone = false;         // refused: the coil is no longer stored
     };
+    // A coil's circuits: each one's tubes in their order along it.
+    using Circuits = std::vector<std::vector<QPoint>>;
 
     // Adds `tubes` (stored form, in order along the circuit) as the coil's
     // next circuit, refused when one of them is in a circuit of the coil.
@@ -41,4 +44,13 @@ public:
     // False when the rows could not be read (shown).
     static bool FindTakenTube(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes,
                               std::optional<QPoint>& taken);
+    // Whether the coil's row is stored. False when it could not be read (shown).
+    static bool CoilExists(CDbConnection& connection, int coilId, bool& exists);
+    // The coil's circuits as stored, built from runs of rows with one
+    // circuit number in IDCOORDINATA order, as the document builds those it
+    // shows. False when the rows could not be read (shown).
+    static bool ReadCircuits(CDbConnection& connection, int coilId, Circuits& circuits);
+    // The tubes of circuit `number` of the coil, in IDCOORDINATA order.
+    // False when they could not be read (shown).
+    static bool ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes);
 };

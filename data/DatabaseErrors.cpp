@@ -43,7 +43,7 @@ QString UserFailureText(HRESULT hr, const QString& description)
 {
     if (hr != DB_E_RESOURCELOCKED)
         return description;
-    return QStringLiteral("Another program is changing the database, so this could not be done now. "
+    return QStringLiteral("Another program is using the database, so this could not be done now. "
                           "Try again in a moment.\n\n")
         + description;
 }

@@ -40,9 +40,14 @@ bool EditTransaction::RunOwn(CDbConnection& connection, const std::function<bool
         Check(connection.CommitTrans());
         return true;
     } catch (const ComError& error) {
-        ShowDatabaseErrorBox(error);
-        if (begun)
-            connection.RollbackTrans();
+        if (!begun) {
+            ShowDatabaseErrorBox(error);
+            return false;
+        }
+        // Shown once the transaction is rolled back: while the box is up,
+        // another program can use the database.
+        connection.ShowError(error);
+        connection.RollbackTrans();
         return false;
     }
 }

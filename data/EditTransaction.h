@@ -1,8 +1,9 @@
 #pragma once
 // The statements of one user action run in one transaction on the
 // document's connection: all of them are kept, or, when one fails, none is.
-// A failure is shown in the database error box (a step that shows its own
-// box, such as CDbConnection::Execute, answers false instead).
+// A failure is shown in the database error box once the transaction has been
+// rolled back (a step that shows its own box, such as CDbConnection::Execute,
+// answers false instead; its box waits for the rollback too).
 
 #include "platform/database/HResult.h"
 

@@ -95,8 +95,12 @@ void CQuamboriGasView::OnUpdate(CView*, int hint)
     CVumoDoc* doc = GetDocument();
     if (!doc)
         return;
-    if (doc->m_multiCircuitMode)
-        doc->LoadMultiCircuitSet();
+    // A read that failed has said so: the rest of the switch reads nothing
+    // more, and the list shows no set.
+    if (doc->m_multiCircuitMode && !doc->LoadMultiCircuitSet()) {
+        ShowNoSet();
+        return;
+    }
     RefillSetCombo();
 }
 
@@ -108,21 +112,40 @@ void CQuamboriGasView::OnCommand(int id)
         OnDeleteSet();
 }
 
-void CQuamboriGasView::RefillSetCombo()
+bool CQuamboriGasView::RefillSetCombo()
 {
     CVumoDoc* doc = GetDocument();
     if (!doc)
-        return;
+        return false;
     BindSetCombo();
     m_comboSets.ResetContent();
     m_comboSets.OpenSource(QStringLiteral("Select * from [QUAMBORI MULTIPLI - TESTA] where IDBATTERIA = %1 "
                                           "ORDER BY IDMULTICIRCTESTA")
                                .arg(doc->m_coilId),
                            1, 0);
+    // A list that could not be read has said so (an unbound list, on a
+    // connection that never opened, has not): no set is read after it.
+    const CDbRecordset* sets = m_comboSets.Recordset();
+    if (sets && !sets->IsOpen()) {
+        ShowNoSet();
+        return false;
+    }
     m_comboSets.FillCombo();
     doc->m_setId = m_comboSets.GetSelectedKey();
-    doc->LoadMultiCircuitSet();
+    const bool read = doc->LoadMultiCircuitSet();
     UpdateData(false);
+    return read;
+}
+
+void CQuamboriGasView::ShowNoSet()
+{
+    CVumoDoc* doc = GetDocument();
+    m_comboSets.ResetContent();
+    doc->m_setId = -1;
+    doc->m_setTubeList.clear();
+    doc->m_gasCircuitCount = doc->m_gasCircuitTubes1 = doc->m_gasCircuitTubes2 = doc->m_gasCircuitTubes3 = 0;
+    UpdateData(false);
+    RepaintMainWindow();
 }
 
 void CQuamboriGasView::ShowSelectedSet()
@@ -133,6 +156,11 @@ void CQuamboriGasView::ShowSelectedSet()
     doc->m_setId = m_comboSets.GetSelectedKey();
     doc->LoadMultiCircuitSet();
     UpdateData(false);
+    RepaintMainWindow();
+}
+
+void CQuamboriGasView::RepaintMainWindow()
+{
     // The whole main window, so the layout view beside shows the set.
     QWidget* mainWindow = window();
     mainWindow->update();
@@ -148,10 +176,10 @@ void CQuamboriGasView::OnSelChangeSet()
 void CQuamboriGasView::OnDeleteSet()
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc)
+    // A failure has been shown once: the set stays listed and shown, and
+    // nothing more is read in this action.
+    if (!doc || !doc->DeleteMultiCircuitSet() || !RefillSetCombo())
         return;
-    doc->DeleteMultiCircuitSet();
-    RefillSetCombo();
     ShowSelectedSet();
 }
 
@@ -165,7 +193,8 @@ void CQuamboriGasView::OnAddSet()
         if (dialog.DoModal() != IDOK)
             return;
     }
-    RefillSetCombo();
+    if (!RefillSetCombo())
+        return;
 
     // The set just inserted has the highest id of the table.
     CDbRecordset newest(&doc->m_connection);

@@ -40,7 +40,8 @@ public:
     void OnCommand(int id) override;
 
     // Lists the open coil's sets, alphabetically, and selects the first.
-    void RefillSetCombo();
+    // False when the sets could not be read (shown once).
+    bool RefillSetCombo();
     void OnAddSet();
     void OnSelChangeSet();
     void OnDeleteSet();
@@ -58,4 +59,7 @@ private:
     // The document's selected set becomes the list's selection; the fields
     // and the layout view beside show it.
     void ShowSelectedSet();
+    // After a failed read: an empty list, no set selected, the fields 0.
+    void ShowNoSet();
+    void RepaintMainWindow();
 };

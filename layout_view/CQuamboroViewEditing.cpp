@@ -15,7 +15,7 @@ void CQuamboroView::OnRemoveCircuit()
 {
     if (CVumoDoc* doc = GetDocument()) {
         // Removed or not, the circuits shown may have been read again.
-        CircuitEditor::RemoveSelectedCircuit(*doc, m_menuTube);
+        CircuitEditor::RemoveSelectedCircuit(*doc);
         Invalidate();
     }
 }

@@ -1,8 +1,8 @@
 #include "layout_view/CircuitEditor.h"
 
 #include "data/CVumoDoc.h"
+#include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
-#include "layout_view/TubeHitTest.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ErrorInfo.h"
@@ -38,12 +38,12 @@ bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
     return true;
 }
 
-bool CircuitEditor::RemoveSelectedCircuit(CVumoDoc& doc, const QPoint& menuTube)
+bool CircuitEditor::RemoveSelectedCircuit(CVumoDoc& doc)
 {
     const int selected = doc.m_selectedCircuit;
     if (selected == 0)
         return false;
-    return doc.m_multiCircuitMode ? RemoveGasCircuit(doc, selected) : RemoveCircuit(doc, selected, menuTube);
+    return doc.m_multiCircuitMode ? RemoveGasCircuit(doc, selected) : RemoveCircuit(doc, selected);
 }
 
 QString CircuitEditor::CircuitChangedText()
@@ -52,28 +52,28 @@ QString CircuitEditor::CircuitChangedText()
                           "shown.");
 }
 
-bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit, const QPoint& menuTube)
+QString CircuitEditor::LayoutChangedText()
+{
+    return QStringLiteral("The layout was not cleared: the circuits of this coil have changed since they were "
+                          "shown.");
+}
+
+bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
 {
     if (!doc.ReadyToWrite())
         return false;
     CDbConnection& connection = doc.m_connection;
-    // The circuit is the one under the menu's tube as the database holds it
-    // now (without a tube: one of that number), so that nothing is removed
-    // that the user did not choose.
-    const QPoint tube = menuTube - QPoint(1, 1);
-    const QString stillThere = TubeHitTest::IsTube(menuTube)
-        ? QStringLiteral("SELECT NUMCIRC FROM COORDINATE WHERE IDBATTERIA = %1 AND X = %2 AND Y = %3 AND NUMCIRC = %4")
-              .arg(doc.m_coilId).arg(tube.x()).arg(tube.y()).arg(circuit)
-        : QStringLiteral("SELECT NUMCIRC FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = %2")
-              .arg(doc.m_coilId).arg(circuit);
     bool changed = false;
     // The delete and the renumbering go together: a gap in the numbers
     // would part the circuits that follow from their lines.
     const bool removed = EditTransaction::Run(connection, [&] {
-        CDbRecordset rows(&connection);
-        if (!rows.Open(adOpenStatic, stillThere, adLockReadOnly, adCmdText))
+        // Only the circuit the view shows, tube for tube and in order, so
+        // that nothing is removed that the user did not choose.
+        std::vector<QPoint> stored;
+        if (!CoilWrites::ReadCircuit(connection, doc.m_coilId, circuit, stored))
             return false;
-        changed = rows.IsEOF();
+        const auto shown = static_cast<std::size_t>(circuit - 1);
+        changed = shown >= doc.m_circuits.size() || stored != doc.m_circuits[shown];
         return !changed
             && connection.Execute(QStringLiteral("DELETE from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2")
                                       .arg(circuit)
@@ -114,11 +114,21 @@ bool CircuitEditor::ClearLayout(CVumoDoc& doc)
     if (!doc.ReadyToWrite())
         return false;
     CDbConnection& connection = doc.m_connection;
+    bool changed = false;
     const bool cleared = EditTransaction::Run(connection, [&] {
-        return connection.Execute(QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));
+        // Only the circuits the view shows, every one as shown.
+        CoilWrites::Circuits stored;
+        if (!CoilWrites::ReadCircuits(connection, doc.m_coilId, stored))
+            return false;
+        changed = stored != doc.m_circuits;
+        return !changed
+            && connection.Execute(
+                   QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));
     });
-    if (cleared)
-        doc.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
+    if (changed)
+        AfxMessageBox(LayoutChangedText(), MB_OK | MB_ICONWARNING);
+    if (cleared || changed)
+        doc.ReloadCoilRows(cleared ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     return cleared;
 }
 
@@ -134,9 +144,14 @@ bool CircuitEditor::DeleteCoil(CVumoDoc& doc)
     });
     if (!deleted)
         return false;
-    // No coil is open any more, so no circuit of it is either.
+    // No coil is open any more, so no circuit of it is either, and the
+    // window names none, as at start-up.
     doc.OpenCoil(-1);
     doc.LoadCircuits();
+    doc.m_description.clear();
+    doc.m_rowCount = 0;
+    doc.m_tubeCount = 0;
+    doc.m_circuitCount = 0;
     return true;
 }
 

@@ -23,21 +23,26 @@ public:
     // Removes the selected circuit and renumbers the later ones so that no
     // number is missing; in multi-circuit mode removes the selected gas
     // circuit's tubes from the set, which makes it the next one to draw.
-    // A circuit that the database no longer holds under the menu's tube
-    // (view form) is not removed: the user is told and shown the circuits as
+    // A circuit that the database no longer holds as the view shows it, tube
+    // for tube, is not removed: the user is told and shown the circuits as
     // stored. False when nothing was removed.
-    static bool RemoveSelectedCircuit(CVumoDoc& doc, const QPoint& menuTube);
+    static bool RemoveSelectedCircuit(CVumoDoc& doc);
     // Removes every circuit of the open coil; the coil and its sets stay.
+    // Circuits stored otherwise than shown are not removed: the user is told
+    // and shown them.
     static bool ClearLayout(CVumoDoc& doc);
-    // Deletes the open coil's row and its circuits; no coil is open then.
+    // Deletes the open coil's row and its circuits; no coil is open then,
+    // and the document's coil sizes and description are those of no coil.
     static bool DeleteCoil(CVumoDoc& doc);
     // Flips the raised second row of the open coil's drawing (not stored).
     static void ToggleSecondRowUp(CVumoDoc& doc);
 
-    // The message of a removal refused because the circuits have changed.
+    // The messages of a removal and a clear refused because the circuits
+    // have changed.
     static QString CircuitChangedText();
+    static QString LayoutChangedText();
 
 private:
-    static bool RemoveCircuit(CVumoDoc& doc, int circuit, const QPoint& menuTube);
+    static bool RemoveCircuit(CVumoDoc& doc, int circuit);
     static bool RemoveGasCircuit(CVumoDoc& doc, int gasCircuit);
 };

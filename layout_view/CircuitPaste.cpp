@@ -2,6 +2,7 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
+#include "layout_view/CircuitStore.h"
 #include "layout_view/TubeHitTest.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CWaitCursor.h"
@@ -51,6 +52,23 @@ bool CircuitPaste::Copy(int circuit, bool append)
 
 CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlacement::Mode mode)
 {
+    const Outcome outcome = PasteUntold(menuTube, mode);
+    if (outcome == Outcome::Refused)
+        TellRefusal(RefusalText());
+    return outcome;
+}
+
+void CircuitPaste::TellRefusal(const QString& notFitting)
+{
+    if (m_coilGone)
+        AfxMessageBox(CircuitStore::CoilGoneText(), MB_OK | MB_ICONWARNING);
+    else
+        AfxMessageBox(notFitting, MB_OK);
+}
+
+CircuitPaste::Outcome CircuitPaste::PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode)
+{
+    m_coilGone = false;
     std::optional<QPoint> target;
     if (TubeHitTest::IsTube(menuTube))
         target = menuTube - QPoint(1, 1);
@@ -61,8 +79,6 @@ CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlace
     // could be read.
     if (m_doc.m_coilId != -1 && m_doc.m_coordinates)
         outcome = m_doc.ReadyToWrite() ? StoreSegments(target, mode, storedAny) : Outcome::Failed;
-    if (outcome == Outcome::Refused)
-        AfxMessageBox(RefusalText(), MB_OK);
     // The circuits as stored, those of this paste included; after a failure
     // that stored nothing the database holds what is shown.
     if (outcome != Outcome::Failed || storedAny)
@@ -76,20 +92,38 @@ void CircuitPaste::PasteImagesOfAll(bool mirrored)
 {
     // The circuits the pastes add are not visited.
     const int count = static_cast<int>(m_doc.m_circuits.size());
-    for (int circuit = 1; circuit <= count; ++circuit) {
+    int notCopied = 0;
+    bool ended = false;
+    for (int circuit = 1; circuit <= count && !ended; ++circuit) {
         m_doc.m_selectedCircuit = circuit;
-        // A circuit whose image does not fit has said so and the next goes
-        // on; a database failure has been shown and ends the command.
-        if (!Copy(circuit, false) || Paste(TubeHitTest::NoTube(), {true, mirrored}) == Outcome::Failed)
-            break;
+        // A circuit whose image does not fit is counted and the next goes on;
+        // a database failure has been shown and ends the command, as does a
+        // coil that is no longer stored.
+        const Outcome outcome =
+            Copy(circuit, false) ? PasteUntold(TubeHitTest::NoTube(), {true, mirrored}) : Outcome::Failed;
+        ended = outcome == Outcome::Failed || m_coilGone;
+        if (outcome == Outcome::Refused && !m_coilGone)
+            ++notCopied;
     }
     m_doc.m_selectedCircuit = 0;
+    // One message for the whole command, however many images did not fit.
+    if (m_coilGone || (!ended && notCopied > 0))
+        TellRefusal(RefusalText() + QStringLiteral("\n(%1 of %2 circuits were not copied)").arg(notCopied).arg(count));
 }
 
 CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode,
                                                   bool& storedAny)
 {
     const std::vector<ClipboardPlacement::Segment> segments = ClipboardPlacement::Segments(m_clipboard);
+    if (segments.empty()) {
+        // Nothing copied, as from a coil that another program has deleted:
+        // nothing to store, but a coil that is gone says so.
+        bool coilStored = false;
+        if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
+            return Outcome::Failed;
+        m_coilGone = !coilStored;
+        return coilStored ? Outcome::Stored : Outcome::Refused;
+    }
     const auto placements =
         ClipboardPlacement::Place(m_clipboard, target, mode, m_doc.m_rowCount, m_doc.m_tubeCount);
     std::vector<QPoint> pasted = m_clipboard;
@@ -100,11 +134,12 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
             return Outcome::Refused;
         // Each circuit in a transaction of its own: those stored before a
         // refusal or a failure stay stored.
-        const Outcome stored = CoilWrites::AppendCircuit(m_doc.m_connection, m_doc.m_coilId, *placed, [&] {
-                                   return CheckStoredTubes(segment.start, *placed);
-                               }).outcome;
-        if (stored != Outcome::Stored)
-            return stored;
+        const CoilWrites::Result stored = CoilWrites::AppendCircuit(
+            m_doc.m_connection, m_doc.m_coilId, *placed, [&] { return CheckStoredTubes(segment.start, *placed); });
+        if (stored.outcome != Outcome::Stored) {
+            m_coilGone = stored.coilGone;
+            return stored.outcome;
+        }
         storedAny = true;
         std::copy(placed->begin(), placed->end(), pasted.begin() + static_cast<std::ptrdiff_t>(segment.start));
     }

@@ -7,7 +7,8 @@
 // Each pasted circuit is stored in a transaction of its own, numbered after
 // the circuits the database holds. A circuit whose tube would leave the coil
 // or fall on a stored tube (one of the same paste included) is refused with a
-// message and ends the paste; the circuits stored before it stay stored.
+// message and ends the paste; the circuits stored before it stay stored. A
+// coil that is no longer in the database takes no circuit, and says so.
 
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
@@ -43,15 +44,20 @@ public:
 
     // Copies each circuit the coil has now and pastes its symmetric (or
     // mirrored symmetric) image; a circuit whose image does not fit is
-    // refused with its message and the others go on. A database failure ends
-    // the command; the images stored before it stay. Nothing is selected
-    // afterwards.
+    // refused and the others go on, and one message after the command says
+    // how many did not fit. A database failure or a coil no longer stored
+    // ends the command; the images stored before it stay. Nothing is
+    // selected afterwards.
     void PasteImagesOfAll(bool mirrored);
 
     // The message of a refused paste.
     static QString RefusalText();
 
 private:
+    // Paste without the message of a refusal.
+    Outcome PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode);
+    // The message of a refusal: the coil no longer stored, else `notFitting`.
+    void TellRefusal(const QString& notFitting);
     // Places and stores the copied circuits one after the other; storedAny
     // tells whether one was stored before the outcome.
     Outcome StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode, bool& storedAny);
@@ -64,4 +70,6 @@ private:
 
     CVumoDoc& m_doc;
     std::vector<QPoint>& m_clipboard;
+    // The last paste was refused because the coil is no longer stored.
+    bool m_coilGone = false;
 };

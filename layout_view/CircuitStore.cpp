@@ -30,6 +30,21 @@ QString CircuitStore::GasCircuitStoredText(int gasCircuit)
     return QStringLiteral("Gas circuit %1 was not stored: it is already stored in this set.").arg(gasCircuit);
 }
 
+QString CircuitStore::CoilGoneText()
+{
+    return QStringLiteral("The circuit was not stored: the coil is no longer in the database.");
+}
+
+QString CircuitStore::GasCoilGoneText(int gasCircuit)
+{
+    return QStringLiteral("Gas circuit %1 was not stored: the coil is no longer in the database.").arg(gasCircuit);
+}
+
+QString CircuitStore::GasSetGoneText(int gasCircuit)
+{
+    return QStringLiteral("Gas circuit %1 was not stored: the set is no longer in the database.").arg(gasCircuit);
+}
+
 bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clickedTubes)
 {
     // Tubes clicked on no coil must never land under coil -1.
@@ -46,8 +61,9 @@ bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clicke
         doc.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
         return true;
     case CoilWrites::Outcome::Refused:
-        // Another program stored there: show the circuits as they now are.
-        AfxMessageBox(TubeTakenText(*result.taken), MB_OK | MB_ICONWARNING);
+        // Another program stored there, or deleted the coil: show the
+        // circuits as they now are.
+        AfxMessageBox(result.coilGone ? CoilGoneText() : TubeTakenText(*result.taken), MB_OK | MB_ICONWARNING);
         doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
         return false;
     case CoilWrites::Outcome::Failed:
@@ -63,17 +79,33 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
         if (tube.gasCircuit == gasCircuit)
             tubes.emplace_back(tube.x, tube.y);
 
-    // The set as stored decides: its gas circuit must still be missing and
-    // none of the tubes may be in it.
+    // The set as stored decides: its coil and its head must still be there,
+    // its gas circuit must still be missing and none of the tubes may be in it.
     QString refusal;
+    const auto openOfTheSet = [&](CDbRecordset& rows, const QString& selectFrom) {
+        return rows.Open(adOpenStatic,
+                         selectFrom + QStringLiteral(" WHERE IDBATTERIA = %1 AND IDMULTICIRCTESTA = %2")
+                                          .arg(doc.m_coilId)
+                                          .arg(doc.m_setId),
+                         adLockReadOnly, adCmdText);
+    };
     const auto check = [&] {
+        bool coilStored = false;
+        if (!CoilWrites::CoilExists(doc.m_connection, doc.m_coilId, coilStored))
+            return false;
+        if (!coilStored) {
+            refusal = GasCoilGoneText(gasCircuit);
+            return false;
+        }
+        CDbRecordset head(&doc.m_connection);
+        if (!openOfTheSet(head, QStringLiteral("SELECT IDMULTICIRCTESTA FROM [QUAMBORI MULTIPLI - TESTA]")))
+            return false;
+        if (head.IsEOF()) {
+            refusal = GasSetGoneText(gasCircuit);
+            return false;
+        }
         CDbRecordset rows(&doc.m_connection);
-        if (!rows.Open(adOpenStatic,
-                       QStringLiteral("SELECT NCOLLETTORE, X, Y FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 AND "
-                                      "IDMULTICIRCTESTA = %2")
-                           .arg(doc.m_coilId)
-                           .arg(doc.m_setId),
-                       adLockReadOnly, adCmdText))
+        if (!openOfTheSet(rows, QStringLiteral("SELECT NCOLLETTORE, X, Y FROM [QUAMBORI MULTIPLI]")))
             return false;
         Variant value;
         for (; !rows.IsEOF() && refusal.isEmpty(); rows.MoveNext()) {

@@ -1,8 +1,9 @@
 #pragma once
 // Writes a finished circuit of the open coil, or a completed gas circuit of
 // the selected multi-circuit set, to the database in one transaction that
-// decides from what the database holds: a tube already taken there refuses
-// the whole circuit with a message naming it. A store that fails is rolled
+// decides from what the database holds: a coil (or set) no longer stored, or
+// a tube already taken there, refuses the whole circuit with a message naming
+// it. A store that fails is rolled
 // back whole and shown once; the document then shows what the database holds.
 
 #include <QPoint>
@@ -27,4 +28,7 @@ public:
     static QString TubeTakenText(const QPoint& tube);
     static QString GasTubeTakenText(int gasCircuit, const QPoint& tube);
     static QString GasCircuitStoredText(int gasCircuit);
+    static QString CoilGoneText();
+    static QString GasCoilGoneText(int gasCircuit);
+    static QString GasSetGoneText(int gasCircuit);
 };

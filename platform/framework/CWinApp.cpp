@@ -5,6 +5,7 @@
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/MessageBoxPresenter.h"
 #include "platform/framework/ModuleResources.h"
+#include "platform/framework/UserAction.h"
 #include "res/Resource.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ int CWinApp::Run()
 {
     if (!m_pMainWnd)
         return 0;
+    // What the user does from here on is told apart action by action.
+    UserAction::Watch();
     // The loop ends with the main window, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(m_pMainWnd, &QObject::destroyed, qApp, &QCoreApplication::quit);

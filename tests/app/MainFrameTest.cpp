@@ -117,6 +117,30 @@ TEST_F(MainFrameTest, PanesShowRowsTubesAndCircuitsLaidOutOfDeclared)
     EXPECT_EQ(panes->GetPaneText(panes->CommandToIndex(ID_INDICATOR_CIRCUITS)), QStringLiteral("NC:2/6"));
 }
 
+TEST_F(MainFrameTest, AfterDeleteCoilTitleAndPanesShowNoCoilAsAtStartUp)
+{
+    const int coil = database.addCoil(6, 8, 4);
+    database.exec(QStringLiteral("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, 1, 1, 1)").arg(coil));
+    Open();
+    document->OpenCoil(coil);
+    document->LoadCircuits();
+    document->m_description = QStringLiteral("BT 6x8");
+    document->m_rowCount = 6;
+    document->m_tubeCount = 8;
+    document->m_circuitCount = 4;
+    frame->OnIdleUpdateCmdUI();
+    ASSERT_EQ(frame->windowTitle(), QStringLiteral("Batteria BT 6x8"));
+
+    EXPECT_TRUE(frame->ExecuteCommand(ID_DELETE_COIL));
+    EXPECT_EQ(database.count(QStringLiteral("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), 0);
+    frame->OnIdleUpdateCmdUI();
+    CStatusBar* panes = frame->StatusBar();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quambori"));
+    EXPECT_EQ(panes->GetPaneText(panes->CommandToIndex(ID_INDICATOR_ROWS)), QStringLiteral("NR:0"));
+    EXPECT_EQ(panes->GetPaneText(panes->CommandToIndex(ID_INDICATOR_TUBES)), QStringLiteral("NT:0"));
+    EXPECT_EQ(panes->GetPaneText(panes->CommandToIndex(ID_INDICATOR_CIRCUITS)), QStringLiteral("NC:0/0"));
+}
+
 TEST_F(MainFrameTest, WithoutADocumentPanesShowZeroAndTitleTheApplication)
 {
     Open();

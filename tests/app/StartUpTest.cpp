@@ -7,11 +7,13 @@
 #include "app/CAboutDlg.h"
 #include "app/CSplashWnd.h"
 #include "data/CVumoDoc.h"
+#include "dialogs/CDlgRicercaBat.h"
 #include "layout_view/CQuamboroView.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/CStatusBar.h"
 #include "res/Resource.h"
 #include "support/DatabaseLock.h"
+#include "support/WhenModal.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -77,6 +79,25 @@ TEST_F(StartUp, DatabaseThatCannotBeOpenedIsReportedOnceAndTheWindowStillOpens)
     EXPECT_EQ(view->GetDocument()->m_coilId, -1);
 }
 
+TEST_F(StartUp, WithNoDatabaseOpenTheNextActionSaysWhyInPlainWordsOnce)
+{
+    const QString missing = database.folder() + QStringLiteral("/missing/quambori.mdb");
+    ScratchDatabase::writeUdl(database.udlPath(), QStringLiteral("Provider=SQLite;Data Source=") + missing);
+    ASSERT_TRUE(theApp.InitInstance());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    QCoreApplication::processEvents();
+
+    WhenModal<CDlgRicercaBat>([](CDlgRicercaBat& dialog) { dialog.OnCommand(IDCANCEL); });
+    Frame()->ExecuteCommand(ID_FILE_OPEN);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].caption, "SPIRENCO");
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("No database is open, so this cannot be done. When the program started, the database "
+                             "could not be opened:\nThe database file \"%1\" was not found.\n\nCorrect the "
+                             "data-link file \"Quambori.udl\" and start the program again.")
+                  .arg(missing));
+}
+
 TEST_F(StartUp, ALockHeldAtStartIsSaidOnceAndTheNextActionOpensTheDatabase)
 {
     {
@@ -84,7 +105,7 @@ TEST_F(StartUp, ALockHeldAtStartIsSaidOnceAndTheNextActionOpensTheDatabase)
         ASSERT_TRUE(theApp.InitInstance());
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown[0].text.startsWith(
-            QStringLiteral("Another program is changing the database, so this could not be done now. "
+            QStringLiteral("Another program is using the database, so this could not be done now. "
                            "Try again in a moment.\n\n")));
         ASSERT_NE(Frame(), nullptr);
         EXPECT_TRUE(Frame()->isVisible());

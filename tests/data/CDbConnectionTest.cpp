@@ -1,8 +1,10 @@
 #include "CoilDatabase.h"
 #include "data/CDbRecordset.h"
+#include "data/EditTransaction.h"
 #include "platform/database/AdoConnection.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-TEST(CDbConnectionOpen, ARecordsetOnAClosedConnectionReportsOnceThenFailsQuietly)
+TEST(CDbConnectionOpen, ADatabaseThatCouldNotBeOpenedIsSaidOnceInEachActionThatNeedsIt)
 {
     ScratchDatabase db;
     db.enter();
@@ -151,22 +153,33 @@ TEST(CDbConnectionOpen, ARecordsetOnAClosedConnectionReportsOnceThenFailsQuietly
     MessageBoxRecorder boxes;
     CDbConnection connection;
     ASSERT_FALSE(connection.Open(QStringLiteral("Quambori.udl"), QString(), QString(), QString()));
+    // The failed open answers for the rest of its action.
+    CDbRecordset sameAction(&connection);
+    ASSERT_EQ(boxes.shown.size(), 1u);
 
-    CDbRecordset recordset(&connection);
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].caption, "Connection");
-    EXPECT_EQ(boxes.shown[1].text, " Error: -2146824584 Msg: Unknown error 0x800A0E78 Description: "
-                                   "The connection to the database is not open.");
+    const QString told = QStringLiteral(
+        "No database is open, so this cannot be done. When the program started, the database could not be "
+        "opened:\nThe data link file \"Quambori.udl\" was not found.\n\nCorrect the data-link file \"Quambori.udl\" "
+        "and start the program again.");
+    for (int action = 1; action <= 2; ++action) {
+        QCoreApplication::processEvents();
+        CDbRecordset recordset(&connection);
+        ASSERT_EQ(boxes.shown.size(), 1u + action);
+        EXPECT_EQ(boxes.shown.back().caption, "SPIRENCO");
+        EXPECT_EQ(boxes.shown.back().text, told);
 
-    EXPECT_FALSE(recordset.Open(2, QStringLiteral("Select * from COORDINATE"), 3, 1));
-    EXPECT_TRUE(recordset.IsBOF());
-    EXPECT_TRUE(recordset.IsEOF());
-    EXPECT_FALSE(recordset.Find(QStringLiteral("X = 1 AND Y = 1")));
-    recordset.AddNew();
-    recordset.SetFieldValue(QStringLiteral("X"), Variant(1));
-    EXPECT_FALSE(recordset.Update());
-    EXPECT_NE(connection.BeginTrans(), S_OK);
-    EXPECT_EQ(boxes.shown.size(), 2u);
+        EXPECT_FALSE(recordset.Open(2, QStringLiteral("Select * from COORDINATE"), 3, 1));
+        EXPECT_TRUE(recordset.IsBOF());
+        EXPECT_TRUE(recordset.IsEOF());
+        EXPECT_FALSE(recordset.Find(QStringLiteral("X = 1 AND Y = 1")));
+        recordset.AddNew();
+        recordset.SetFieldValue(QStringLiteral("X"), Variant(1));
+        EXPECT_FALSE(recordset.Update());
+        EXPECT_NE(connection.BeginTrans(), S_OK);
+        EXPECT_FALSE(connection.Execute(QStringLiteral("DELETE FROM COORDINATE")));
+        EXPECT_FALSE(EditTransaction::RunOwn(connection, [] { return true; }));
+        EXPECT_EQ(boxes.shown.size(), 1u + action);
+    }
 }
 
 class CDbConnectionTest : public CoilDatabase {};
@@ -241,8 +254,7 @@ TEST(CDbConnectionOpen, RefusesADatabaseThatIsNotACoilDatabaseAndChangesNothing)
     const NotACoilDatabase cases[] = {
         {"0-byte file", ScratchDatabase::Contents::Empty, nullptr, "is empty (0 bytes): it is not a coil database."},
         {"other database", ScratchDatabase::Contents::Empty, "CREATE TABLE NOTES (ID INTEGER)",
-         "is not a coil database: it lacks the tables TIPI_BATTERIE, COORDINATE, QUAMBORI MULTIPLI - TESTA, "
-         "QUAMBORI MULTIPLI, TIPI_QUAMBORI."},
+         "is not a coil database: it lacks the tables TIPI_BATTERIE, COORDINATE, TIPI_QUAMBORI."},
         {"one table missing", ScratchDatabase::Contents::Schema, "DROP TABLE TIPI_QUAMBORI",
          "is not a coil database: it lacks the table TIPI_QUAMBORI."},
     };

@@ -5,17 +5,23 @@
 #include "CoilDatabase.h"
 #include "data/CDbRecordset.h"
 #include "data/EditTransaction.h"
+#include "platform/framework/UserAction.h"
 #include "support/DatabaseLock.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
 #include <functional>
 
 namespace {
 
-const QString kBusy = QStringLiteral("Another program is changing the database, so this could not be done now. "
+const QString kBusy = QStringLiteral("Another program is using the database, so this could not be done now. "
                                      "Try again in a moment.\n\n");
 const QString kTouch = QStringLiteral("UPDATE TIPI_QUAMBORI SET DESCRIZIONE = DESCRIZIONE");
 
@@ -24,6 +30,47 @@ class ConnectionLockTest : public CoilDatabase {};
 struct LockedAction {
     const char* what;
     std::function<bool(CDbConnection&)> run;
+};
+
+// Message boxes as the user meets them: while one is up, an event loop of
+// its own runs, as it does for a modal box.
+class ModalBoxes final : public MessageBoxPresenter {
+public:
+    ModalBoxes() { MessageBoxPresenter::Install(this); }
+    ~ModalBoxes() override { MessageBoxPresenter::Install(nullptr); }
+    int Show(const QString& text, const QString&, unsigned) override
+    {
+        shown.push_back(text);
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        return IDOK;
+    }
+    QStringList shown;
+};
+
+// A window whose click runs an action, delivered by the application's event loop.
+class ClickTarget final : public QWidget {
+public:
+    void Click(std::function<void()> action)
+    {
+        m_action = std::move(action);
+        const QPointF at(5, 5);
+        QCoreApplication::postEvent(this, new QMouseEvent(QEvent::MouseButtonRelease, at, mapToGlobal(at),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        m_loop.exec();
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        m_action();
+        m_loop.quit();
+    }
+
+private:
+    std::function<void()> m_action;
+    QEventLoop m_loop;
 };
 
 } // namespace
@@ -120,4 +167,34 @@ TEST(ConnectionLockAtOpen, IsSaidOnceAndTheFirstActionAfterTheLockOpensTheConnec
     EXPECT_FALSE(types.IsEOF());
     EXPECT_TRUE(connection.Execute(kTouch));
     EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST(ConnectionLockAtOpen, IsSaidOnceInAnActionThatShowsAnotherBoxBeforeItNeedsTheDatabaseAgain)
+{
+    ScratchDatabase db;
+    db.enter();
+    ModalBoxes boxes;
+    UserAction::Watch();
+    CDbConnection connection;
+    ClickTarget window;
+    window.show();
+    DatabaseLock lock(db.databasePath());
+    EXPECT_FALSE(connection.OpenCoilDatabase(QStringLiteral("Quambori.udl")));
+    QCoreApplication::processEvents();
+
+    const auto action = [&] {
+        CDbRecordset first(&connection);
+        AfxMessageBox(QStringLiteral("Another notice of the same action"));
+        CDbRecordset second(&connection);
+    };
+    boxes.shown.clear();
+    window.Click(action);
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_TRUE(boxes.shown[0].startsWith(kBusy));
+    EXPECT_EQ(boxes.shown[1], "Another notice of the same action");
+
+    // The next action tries again.
+    boxes.shown.clear();
+    window.Click(action);
+    EXPECT_EQ(boxes.shown.size(), 2);
 }

@@ -456,7 +456,7 @@ TEST_F(CDlgBatinfoTest, ASaveThatAnotherProgramKeepsOutSaysWhyAndChangesNothing)
     }
     EXPECT_TRUE(dialog->IsRunning());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Another program is changing the database, so this could not be done now. "
+    EXPECT_EQ(boxes.shown[0].text, "Another program is using the database, so this could not be done now. "
                                    "Try again in a moment.\n\ndatabase is locked") << boxes.shown[0].text.toStdString();
     EXPECT_EQ(doc.m_circuitCount, 6);
     EXPECT_EQ(db.count(QString("SELECT NUMQUAMBORI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)), 6);

@@ -283,3 +283,29 @@ TEST_F(MultiCircuitPanelTest, DeleteRemovesTheSelectedSetAndSelectsTheNextFirst)
     EXPECT_EQ(doc.m_setId, -1);
     EXPECT_EQ(Fields(), QStringList({"0", "0", "0", "0"}));
 }
+
+// Only the multi-circuit mode reads the two multi-circuit tables: a database
+// without them opens, and the mode's first read says what is missing, once.
+TEST(MultiCircuitTables, AreMissedOnlyWhenTheModeFirstReadsThem)
+{
+    ScratchDatabase db;
+    db.enter();
+    db.exec("DROP TABLE [QUAMBORI MULTIPLI]; DROP TABLE [QUAMBORI MULTIPLI - TESTA]");
+    MessageBoxRecorder boxes;
+    CVumoDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(boxes.shown.empty());
+    const int coil = db.addCoil(4, 12, 6, 1, 1, 0, 2);
+    ASSERT_TRUE(doc.OpenCoil(coil));
+
+    CQuamboriGasView panel;
+    doc.AddView(&panel);
+    panel.OnInitialUpdate();
+    doc.m_multiCircuitMode = true;
+    doc.UpdateAllViews(nullptr, HINT_MULTI_CIRCUIT_MODE);
+    doc.RemoveView(&panel);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, " Error: -2147217900 Msg: IDispatch error #3092 Description: no such table: "
+                                   "QUAMBORI MULTIPLI");
+    EXPECT_EQ(doc.m_setId, -1);
+}

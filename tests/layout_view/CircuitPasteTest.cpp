@@ -37,7 +37,7 @@ protected:
     int Refusals() const
     {
         return static_cast<int>(std::count_if(boxes.shown.begin(), boxes.shown.end(), [](const ShownMessageBox& box) {
-            return box.text == CircuitPaste::RefusalText() && box.caption == "SPIRENCO";
+            return box.text == "The circuit cannot be copied in this position" && box.caption == "SPIRENCO";
         }));
     }
 };
@@ -165,7 +165,8 @@ TEST_F(CircuitPasteTest, GenerateImagesOfEveryCircuit)
 {
     OnCircuit(2, ID_GENERATE_SYMMETRIC_FOR_ALL);
     EXPECT_EQ(StoredRows().section(' ', 7), "4:1,10 4:1,9 4:1,8 5:2,10 5:2,9");
-    EXPECT_EQ(Refusals(), 1) << "circuit 3's image falls on itself";
+    ASSERT_EQ(boxes.shown.size(), 1u) << "circuit 3's image falls on itself";
+    EXPECT_EQ(boxes.shown[0].text, "The circuit cannot be copied in this position\n(1 of 3 circuits were not copied)");
     EXPECT_EQ(doc.m_selectedCircuit, 0);
 
     db.exec("DELETE FROM COORDINATE WHERE NUMCIRC > 3");
@@ -176,6 +177,20 @@ TEST_F(CircuitPasteTest, GenerateImagesOfEveryCircuit)
     EXPECT_EQ(StoredRows().section(' ', 7), "4:3,10 4:3,9 4:3,8 5:2,10 5:2,9 6:1,6 6:1,5");
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(doc.m_circuits.size(), 6u);
+}
+
+TEST_F(CircuitPasteTest, ImagesThatDoNotFitAreToldOnceAfterTheCommandWithTheirCount)
+{
+    // Two more circuits whose images fall on themselves, beside circuit 3.
+    AddStoredCircuit(4, {{1, 5}, {1, 6}});
+    AddStoredCircuit(5, {{2, 4}, {2, 7}});
+    OnCircuit(0, ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL);
+    EXPECT_EQ(StoredRows().section(' ', 11), "6:3,10 6:3,9 6:3,8 7:2,10 7:2,9");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "The circuit cannot be copied in this position\n(3 of 5 circuits were not copied)");
+    EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+    EXPECT_EQ(doc.m_circuits.size(), 7u);
+    EXPECT_EQ(CoilInvariants::Problems(db.databasePath()), "");
 }
 
 TEST_F(CircuitPasteTest, CircuitsCopiedInOneCoilPasteIntoAnother)

@@ -5,6 +5,7 @@
 #include "LayoutEditingFixture.h"
 
 #include "dialogs/CDlgRicercaBat.h"
+#include "dialogs/CQuamboriGasView.h"
 #include "layout_view/CircuitEditor.h"
 #include "layout_view/CircuitPaste.h"
 #include "layout_view/CircuitStore.h"
@@ -12,6 +13,8 @@
 #include "support/CoilInvariants.h"
 #include "support/DatabaseLock.h"
 #include "support/WhenModal.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -42,6 +45,28 @@ protected:
     }
     QString Invariants() const { return CoilInvariants::Problems(db.databasePath()); }
 
+    // A set of the open coil whose gas circuit 1 has two tubes; its id.
+    int AddSet(const QString& description) const
+    {
+        db.exec(QStringLiteral("INSERT INTO [QUAMBORI MULTIPLI - TESTA] (DESCR, IDBATTERIA, NCOLLETTORE, NCIR1, "
+                               "NCIR2, NCIR3) VALUES ('%1', %2, 2, 2, 2, 0)")
+                    .arg(description)
+                    .arg(coilId));
+        return db.scalar("SELECT MAX(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI - TESTA]").toInt();
+    }
+    // Shows the set in multi-circuit mode, ready to draw its gas circuit 1.
+    void ShowSet(int set)
+    {
+        doc.m_setId = set;
+        doc.LoadMultiCircuitSet();
+        doc.m_multiCircuitMode = true;
+    }
+    long long RowsOfTheCoil() const
+    {
+        return db.count(QStringLiteral("SELECT COUNT(*) FROM COORDINATE WHERE IDBATTERIA = %1").arg(coilId));
+    }
+    long long SetTubes() const { return db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI]"); }
+
     // A second copy of the program on the same database with the coil open.
     void OpenSecondCopy(CVumoDoc& other)
     {
@@ -54,6 +79,10 @@ protected:
         other.LoadCircuits();
     }
 };
+
+const QString kCircuitsChanged =
+    QStringLiteral("The circuit was not removed: the circuits of this coil have changed since they were shown.");
+const QString kCoilGone = QStringLiteral("The circuit was not stored: the coil is no longer in the database.");
 
 // Tubes in the view's one-higher form.
 std::vector<QPoint> Clicked(std::initializer_list<QPoint> stored)
@@ -168,8 +197,9 @@ TEST_F(SharedDatabaseTest, TwoCopiesDecideFromTheDatabaseAndNotFromWhatTheyShow)
     // This copy stores circuit 3; the other still shows two circuits and
     // stores the same tubes: refused, naming the first taken tube.
     ClickTubes({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}});
-    EXPECT_FALSE(CircuitStore::StoreCircuit(other, Clicked({{3, 3}, {3, 1}, {3, 2}})));
-    EXPECT_EQ(Notices(), std::vector<QString>{CircuitStore::TubeTakenText({3, 3})});
+    EXPECT_FALSE(CircuitStore::StoreCircuit(other, Clicked({{3, 4}, {3, 1}, {3, 2}})));
+    EXPECT_EQ(Notices(), std::vector<QString>{
+                             "The circuit was not stored: row 3, tube 4 is already in a circuit of this coil."});
     EXPECT_EQ(other.m_circuits.size(), 3u) << "the other copy now shows what is stored";
 
     // Free tubes stored by the other copy take the number after every
@@ -183,8 +213,8 @@ TEST_F(SharedDatabaseTest, TwoCopiesDecideFromTheDatabaseAndNotFromWhatTheyShow)
     RightClick(Centre(1, 1), QStringLiteral("Remove circuit"));
     boxes.shown.clear();
     other.m_selectedCircuit = 2;
-    EXPECT_FALSE(CircuitEditor::RemoveSelectedCircuit(other, QPoint(3, 2)));
-    EXPECT_EQ(Notices(), std::vector<QString>{CircuitEditor::CircuitChangedText()});
+    EXPECT_FALSE(CircuitEditor::RemoveSelectedCircuit(other));
+    EXPECT_EQ(Notices(), std::vector<QString>{kCircuitsChanged});
     EXPECT_EQ(StoredRows(), "1:2,1 1:2,2 1:2,3 1:2,4 1:2,5 2:3,1 2:3,2 2:3,3 2:3,4 2:3,5 "
                             "3:3,6 3:3,7 3:3,8 3:3,9 3:3,10 4:1,6 4:1,7");
     EXPECT_EQ(other.m_circuits.size(), 4u);
@@ -194,7 +224,7 @@ TEST_F(SharedDatabaseTest, TwoCopiesDecideFromTheDatabaseAndNotFromWhatTheyShow)
     boxes.shown.clear();
     std::vector<QPoint> clipboard{{1, 1}, {1, 2}};
     CircuitPaste(other, clipboard).Paste(QPoint(3, 7), {});
-    EXPECT_EQ(Notices(), std::vector<QString>{CircuitPaste::RefusalText()});
+    EXPECT_EQ(Notices(), std::vector<QString>{"The circuit cannot be copied in this position"});
     EXPECT_EQ(other.m_circuits.size(), 5u);
     EXPECT_EQ(Invariants(), "");
 }
@@ -218,8 +248,9 @@ TEST_F(SharedDatabaseTest, TwoCopiesDrawingGasCircuitsOfOneSet)
     EXPECT_FALSE(CircuitStore::StoreGasCircuit(other, 1));
     other.m_setTubeList.push_back({2, 1, 7});
     EXPECT_FALSE(CircuitStore::StoreGasCircuit(other, 2));
-    EXPECT_EQ(Notices(), (std::vector<QString>{CircuitStore::GasCircuitStoredText(1),
-                                               CircuitStore::GasTubeTakenText(2, {1, 7})}));
+    EXPECT_EQ(Notices(), (std::vector<QString>{
+                             "Gas circuit 1 was not stored: it is already stored in this set.",
+                             "Gas circuit 2 was not stored: row 1, tube 7 is already in a gas circuit of this set."}));
     // The other copy shows the set as stored, and draws gas circuit 2 next.
     EXPECT_EQ(other.m_setTubeList.size(), 2u);
     EXPECT_EQ(other.m_currentGasCircuit, 2);
@@ -251,4 +282,164 @@ TEST_F(SharedDatabaseTest, OpenCoilDropsTheGasCircuitBeingDrawn)
     EXPECT_EQ(doc.m_gasCircuitTubesPlaced, 1);
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI] WHERE NCOLLETTORE = 2"), 0);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SharedDatabaseTest, NothingIsStoredUnderACoilOrASetThatTheOtherCopyDeleted)
+{
+    const int deletedSet = AddSet("deleted");
+    const int keptSet = AddSet("kept");
+    CVumoDoc other;
+    OpenSecondCopy(other);
+
+    ShowSet(deletedSet);
+    other.m_setId = deletedSet;
+    ASSERT_TRUE(other.DeleteMultiCircuitSet());
+    ClickTubes({{3, 1}, {3, 2}});
+    EXPECT_EQ(Notices(), std::vector<QString>{"Gas circuit 1 was not stored: the set is no longer in the database."});
+    EXPECT_EQ(SetTubes(), 0);
+
+    // The other copy deletes the coil; its sets stay in the database.
+    ShowSet(keptSet);
+    ASSERT_TRUE(CircuitEditor::DeleteCoil(other));
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QString told;
+    };
+    // In this order: a refused circuit shows the coil's rows as stored,
+    // which are none, so the images come before the paste and the drawing.
+    const Case cases[] = {
+        {"a gas circuit", [&] {
+             ClickTubes({{3, 1}, {3, 2}});
+             doc.m_multiCircuitMode = false;
+         }, "Gas circuit 1 was not stored: the coil is no longer in the database."},
+        {"images of every circuit", [&] { view->ExecuteCommand(ID_GENERATE_SYMMETRIC_FOR_ALL); }, kCoilGone},
+        {"a paste", [&] {
+             view->m_circuitClipboard = {{1, 1}, {1, 2}};
+             view->m_menuTube = QPoint(4, 8);
+             view->ExecuteCommand(ID_PASTE_CIRCUIT);
+         }, kCoilGone},
+        {"a drawn circuit", [&] { ClickTubes({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}); }, kCoilGone},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        c.run();
+        EXPECT_EQ(Notices(), std::vector<QString>{c.told}) << c.name;
+        EXPECT_EQ(RowsOfTheCoil(), 0) << c.name;
+        EXPECT_EQ(SetTubes(), 0) << c.name;
+        EXPECT_EQ(Invariants(), "") << c.name;
+    }
+}
+
+TEST_F(SharedDatabaseTest, RemoveAndClearActOnlyOnTheCircuitsAsShown)
+{
+    ClickTubes({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}});
+    CVumoDoc other;
+    OpenSecondCopy(other);
+
+    // The other copy removes circuit 3 and draws a new circuit 3 through
+    // other tubes, one of them the tube this copy then right-clicks.
+    other.m_selectedCircuit = 3;
+    ASSERT_TRUE(CircuitEditor::RemoveSelectedCircuit(other));
+    ASSERT_TRUE(CircuitStore::StoreCircuit(other, Clicked({{3, 3}, {3, 6}, {3, 7}, {3, 8}, {3, 9}})));
+    const QString stored = StoredRows();
+    RightClick(Centre(3, 3), QStringLiteral("Remove circuit"));
+    EXPECT_EQ(Notices(), std::vector<QString>{kCircuitsChanged});
+    EXPECT_EQ(StoredRows(), stored);
+    EXPECT_EQ(doc.m_circuits.back(), (std::vector<QPoint>{{3, 3}, {3, 6}, {3, 7}, {3, 8}, {3, 9}}))
+        << "this copy now shows the circuit as stored";
+
+    // The other copy adds a circuit: clearing the layout shown before it is
+    // refused; once shown, the layout is cleared.
+    ASSERT_TRUE(CircuitStore::StoreCircuit(other, Clicked({{1, 6}, {1, 7}})));
+    boxes.shown.clear();
+    view->ExecuteCommand(ID_CLEAR_LAYOUT);
+    EXPECT_EQ(Notices(), std::vector<QString>{"The layout was not cleared: the circuits of this coil have changed "
+                                              "since they were shown."});
+    EXPECT_EQ(StoredRows(), stored + " 4:1,6 4:1,7");
+    EXPECT_EQ(doc.m_circuits.size(), 4u);
+    boxes.shown.clear();
+    view->ExecuteCommand(ID_CLEAR_LAYOUT);
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(RowsOfTheCoil(), 0);
+    EXPECT_EQ(Invariants(), "");
+}
+
+TEST_F(SharedDatabaseTest, AFailedWriteLeavesTheDatabaseFreeWhileItsBoxIsUp)
+{
+    const int set = AddSet("set");
+    db.exec(QStringLiteral("INSERT INTO [QUAMBORI MULTIPLI] (IDBATTERIA, IDMULTICIRCTESTA, NCOLLETTORE, X, Y) VALUES "
+                           "(%1, %2, 1, 3, 9)")
+                .arg(coilId)
+                .arg(set));
+    struct Case {
+        const char* name;
+        const char* trigger;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"a drawn circuit", "BEFORE INSERT ON COORDINATE",
+         [&] { ClickTubes({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}); }},
+        {"a removed circuit", "BEFORE UPDATE ON COORDINATE",
+         [&] { RightClick(Centre(1, 2), QStringLiteral("Remove circuit")); }},
+        {"a deleted set", "BEFORE DELETE ON [QUAMBORI MULTIPLI - TESTA]", [&] {
+             doc.m_setId = set;
+             doc.DeleteMultiCircuitSet();
+         }},
+    };
+    // Another program tries to write while each box is up, without waiting.
+    std::vector<int> othersWrite;
+    boxes.whileShown = [&](const ShownMessageBox&) {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(db.databasePath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        othersWrite.push_back(sqlite3_exec(other, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr));
+        sqlite3_close(other);
+    };
+    const QString stored = StoredRows();
+    for (const Case& c : cases) {
+        db.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(c.trigger));
+        boxes.shown.clear();
+        othersWrite.clear();
+        c.run();
+        ASSERT_EQ(Notices().size(), 1u) << c.name;
+        EXPECT_TRUE(Notices()[0].endsWith("Description: refused")) << c.name;
+        EXPECT_EQ(othersWrite, std::vector<int>{SQLITE_OK}) << c.name;
+        db.exec("DROP TRIGGER refuse");
+        EXPECT_EQ(StoredRows(), stored) << c.name;
+    }
+    EXPECT_EQ(SetTubes(), 1);
+    EXPECT_EQ(Invariants(), "");
+}
+
+TEST_F(SharedDatabaseTest, EachMultiCircuitActionOnALockedDatabaseSaysSoOnce)
+{
+    const int set = AddSet("set");
+    CQuamboriGasView panel;
+    doc.AddView(&panel);
+    panel.OnInitialUpdate();
+    const auto toldUnderALock = [&](const std::function<void()>& action) {
+        boxes.shown.clear();
+        DatabaseLock lock(db.databasePath());
+        action();
+        const std::vector<QString> told = Notices();
+        return told.size() == 1
+            && told[0].startsWith("Another program is using the database, so this could not be done now. Try again "
+                                  "in a moment.\n\n");
+    };
+
+    EXPECT_TRUE(toldUnderALock([&] { view->ExecuteCommand(ID_MULTI_CIRCUIT_MODE); })) << "switching the mode on";
+    EXPECT_TRUE(doc.m_multiCircuitMode);
+    EXPECT_EQ(doc.m_setId, -1) << "no set could be read";
+
+    panel.RefillSetCombo();
+    EXPECT_EQ(doc.m_setId, set);
+    EXPECT_TRUE(toldUnderALock([&] { panel.OnCommand(CQuamboriGasView::IDC_DELETE_SET); })) << "deleting the set";
+    EXPECT_EQ(doc.m_setId, set);
+    EXPECT_EQ(panel.m_comboSets.count(), 1) << "the set is still listed";
+
+    EXPECT_TRUE(toldUnderALock([&] { view->ExecuteCommand(ID_MULTI_CIRCUIT_MODE); })) << "switching the mode off";
+    EXPECT_FALSE(doc.m_multiCircuitMode);
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI - TESTA]"), 1);
+    EXPECT_EQ(Invariants(), "");
+    doc.RemoveView(&panel);
 }

@@ -6,7 +6,10 @@ MessageBoxRecorder::~MessageBoxRecorder() { MessageBoxPresenter::Install(nullptr
 
 int MessageBoxRecorder::Show(const QString& text, const QString& caption, unsigned type)
 {
-    shown.push_back({text, caption, type});
+    const ShownMessageBox box{text, caption, type};
+    shown.push_back(box);
+    if (whileShown)
+        whileShown(box);
     if (!answers.empty()) {
         const int answer = answers.front();
         answers.pop_front();

@@ -5,6 +5,7 @@
 #include "platform/framework/MessageBoxPresenter.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct ShownMessageBox {
@@ -26,4 +27,6 @@ public:
 
     std::vector<ShownMessageBox> shown;
     std::deque<int> answers;
+    // Runs while each box is up, before it is answered.
+    std::function<void(const ShownMessageBox&)> whileShown;
 };
