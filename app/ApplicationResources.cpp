@@ -9,6 +9,8 @@
 #include "platform/framework/ModuleResources.h"
 #include "res/Resource.h"
 
+#include <QApplication>
+
 namespace {
 
 using Item = ModuleResources::MenuItem;
@@ -70,7 +72,7 @@ void RegisterMenu()
     ModuleResources::AddMenu(IDR_MAINFRAME, {
         Popup("&File", {
             Command(ID_FILE_NEW, "&New\tCtrl+N"),
-            Command(ID_FILE_OPEN, "&Open...\tCtrl+A"),
+            Command(ID_FILE_OPEN, "&Open...\tCtrl+O"),
             Command(ID_FILE_SAVE, "&Save\tCtrl+S", true),
             Separator(),
             Command(ID_FILE_PRINT, "&Print...\tCtrl+P"),
@@ -137,6 +139,9 @@ void ApplicationResources::Register()
         &ToolbarImages::Strip,
     });
     ModuleResources::AddIcon(IDR_MAINFRAME, &ApplicationIcon::Make);
+    // Every window of the program shows its icon, dialogs and message boxes
+    // as well as the main window.
+    QApplication::setWindowIcon(ModuleResources::LoadIcon(IDR_MAINFRAME));
     ModuleResources::AddBitmap(kSplashBitmap, &SplashPicture::Paint);
     ModuleResources::AddBitmap(CDlgConfig::IDB_BROWSE, &BrowseFolderBitmap::Paint);
 }

@@ -3,14 +3,22 @@
 #include "controls/DecimalText.h"
 #include "platform/framework/CharMessage.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 CEditHNum::CEditHNum(QWidget* parent)
     : CEditH(parent)
 {
+    // Text dragged in would pass by the filter; the edits of a dialog
+    // template take no dropped text.
+    setAcceptDrops(false);
 }
 
-QString CEditHNum::TextWith(QChar typed) const
+QString CEditHNum::TextWith(const QString& typed) const
 {
     QString text = this->text();
     int at = cursorPosition();
@@ -21,25 +29,49 @@ QString CEditHNum::TextWith(QChar typed) const
     return text.insert(at, typed);
 }
 
-bool CEditHNum::AcceptsCharacter(int code) const
+bool CEditHNum::TakesCharacter(QChar typed) const
 {
-    if (code == CharMessage::kBackspace || code == CharMessage::kMinus)
-        return true;
-    const bool digit = code >= '0' && code <= '9';
-    if (!m_allowDecimals)
-        return digit; // the point and every other character are dropped
-    if (!digit && code != CharMessage::kPoint)
-        return false;
-    // Judged on the text the character would make, so that a point typed
-    // over a selection holding the old one, or a digit typed before the
-    // point, is taken.
-    return DecimalText::Allowed(TextWith(QChar(code)), m_maxDecimals);
+    const char16_t code = typed.unicode();
+    return (code >= '0' && code <= '9') || code == CharMessage::kMinus
+           || (m_allowDecimals && code == CharMessage::kPoint);
+}
+
+bool CEditHNum::TakesText(const QString& after) const
+{
+    // Judged on the text the change would make, so that a point typed over
+    // a selection holding the old one, or a digit typed before the point,
+    // is taken.
+    return !m_allowDecimals || DecimalText::Allowed(text(), after, m_maxDecimals);
+}
+
+void CEditHNum::PasteAsTyped()
+{
+    QString pasted = QGuiApplication::clipboard()->text();
+    pasted.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (pasted.isEmpty() || isReadOnly())
+        return;
+    for (const QChar typed : pasted) {
+        if (!TakesCharacter(typed))
+            return;
+    }
+    if (TakesText(TextWith(pasted)))
+        insert(pasted);
 }
 
 void CEditHNum::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteAsTyped();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)
+        || event->matches(QKeySequence::Cut)) {
+        CEditH::keyPressEvent(event);
+        return;
+    }
     int code = CharMessage::CodeOf(*event);
-    if (code < 0) {
+    if (code < 0 || code == CharMessage::kBackspace) {
         CEditH::keyPressEvent(event);
         return;
     }
@@ -47,7 +79,7 @@ void CEditHNum::keyPressEvent(QKeyEvent* event)
     const bool comma = code == CharMessage::kComma;
     if (comma)
         code = CharMessage::kPoint;
-    if (!AcceptsCharacter(code)) {
+    if (!TakesCharacter(QChar(code)) || !TakesText(TextWith(QString(QChar(code))))) {
         event->accept();
         return;
     }
@@ -58,4 +90,18 @@ void CEditHNum::keyPressEvent(QKeyEvent* event)
         return;
     }
     CEditH::keyPressEvent(event);
+}
+
+void CEditHNum::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste follows the same rule as the paste key.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &CEditHNum::PasteAsTyped);
+        }
+    }
+    menu->popup(event->globalPos());
 }

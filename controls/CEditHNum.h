@@ -3,7 +3,9 @@
 // and the minus sign. A comma is turned into a point. With the decimals
 // switch off (the default) the point is dropped, so decimals can be shown but
 // not typed; with it on, one point and at most m_maxDecimals digits after it
-// are taken.
+// are taken. Select-all, copy and cut work as in any edit; a paste is taken
+// whole when the text it makes is one that typing it would make, and
+// dropped otherwise.
 
 #include "controls/CEditH.h"
 
@@ -15,12 +17,20 @@ public:
     bool m_allowDecimals = false;
     int m_maxDecimals = 3;
 
+    // Pastes the clipboard's text over the selection when the edit takes it
+    // as typed (a comma as the point); otherwise changes nothing.
+    void PasteAsTyped();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The filter for one typed character; true when the edit takes it.
-    bool AcceptsCharacter(int code) const;
-    // The text as it would be with the character typed over the selection.
-    QString TextWith(QChar typed) const;
+    // Whether a character is one the edit takes (a digit, the minus sign,
+    // the point with decimals), and the text it would make with its
+    // decimals.
+    bool TakesCharacter(QChar typed) const;
+    bool TakesText(const QString& after) const;
+    // The text as it would be with `typed` put over the selection.
+    QString TextWith(const QString& typed) const;
 };

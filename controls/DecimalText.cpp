@@ -1,14 +1,20 @@
 #include "controls/DecimalText.h"
 
-bool DecimalText::Allowed(const QString& text, int maxDecimals)
+int DecimalText::Decimals(const QString& text)
 {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 0)
-        return true;
-    if (text.indexOf(QLatin1Char('.'), point + 1) >= 0)
-        return false; // a second separator
-    qsizetype decimals = 0;
+        return 0;
+    int decimals = 0;
     for (qsizetype i = point + 1; i < text.size(); ++i)
         decimals += text.at(i).isDigit() ? 1 : 0;
-    return decimals <= maxDecimals;
+    return decimals;
+}
+
+bool DecimalText::Allowed(const QString& before, const QString& after, int maxDecimals)
+{
+    if (after.count(QLatin1Char('.')) > 1)
+        return false; // a second separator
+    const int decimals = Decimals(after);
+    return decimals <= maxDecimals || decimals <= Decimals(before);
 }

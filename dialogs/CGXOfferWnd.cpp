@@ -1,7 +1,6 @@
 #include "dialogs/CGXOfferWnd.h"
 
 #include "platform/framework/CDialog.h"
-#include "platform/framework/DialogUnits.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -54,7 +53,7 @@ void CGXOfferWnd::OnInitialUpdate()
         SetHeaderText(col, QString::fromUtf8(initial[col - 2]));
     // Long headers wrap onto two lines: the header row is tall enough for
     // them from the start, not only once a search has found rows.
-    SetHeaderHeight(DialogUnits(font()).ScaleTemplatePixelsY(40));
+    SetHeaderHeight(ScaledPixels(40, LogicalPixelsX()));
     clearSelection();
     SelectRow(1);
 }
@@ -115,11 +114,13 @@ void CGXOfferWnd::OnCellDblClk(int, int)
     }
 }
 
+int CGXOfferWnd::ScaledPixels(int pixels, int logicalPixelsX)
+{
+    return static_cast<int>(pixels * (logicalPixelsX / 96.0));
+}
+
 void CGXOfferWnd::ApplyResultWidths()
 {
-    // The pixel sizes were chosen beside the dialog's template: they grow and
-    // shrink with the dialog font's base units, as the dialog itself does.
-    const DialogUnits units(font());
-    SetColWidth(3, kColumnCount, units.ScaleTemplatePixelsX(60));
-    SetHeaderHeight(units.ScaleTemplatePixelsY(40));
+    SetColWidth(3, kColumnCount, ScaledPixels(60, LogicalPixelsX()));
+    SetHeaderHeight(ScaledPixels(40, LogicalPixelsX()));
 }

@@ -13,8 +13,11 @@ public:
     explicit CGXOfferWnd(QWidget* parent = nullptr);
 
     // Sets every column from 3 on to 60 pixels and the header row to 40,
-    // scaled by the dialog font's base units as the dialog's template is.
+    // scaled to the display.
     void ApplyResultWidths();
+    // Pixels of a display of 96 logical pixels per inch on one of
+    // logicalPixelsX, truncated.
+    static int ScaledPixels(int pixels, int logicalPixelsX);
 
     // The display text of a coded column for its value text.
     static QString DisplayText(int col, const QString& valueText);

@@ -1,8 +1,16 @@
 #include "platform/framework/CComboBox.h"
 
+#include "platform/framework/ControlTextFit.h"
+
+#include <QAbstractItemView>
 #include <QCollator>
+#include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -23,6 +31,46 @@ CComboBox::CComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { ShowSelectedText(); });
+}
+
+void CComboBox::ShowSelectedText()
+{
+    ControlTextFit::Fit(*this);
+    // An edit part scrolls to its cursor, which a new text puts at its end:
+    // the start of the text tells the items apart.
+    if (lineEdit())
+        lineEdit()->setCursorPosition(0);
+}
+
+void CComboBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    ControlTextFit::Fit(*this);
+}
+
+void CComboBox::showPopup()
+{
+    // As wide as the longest item, and the list's frame and scroll bar, as
+    // desktop combo boxes drop their lists; never wider than the screen.
+    QAbstractItemView* list = view();
+    int widest = 0;
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(widest, list->sizeHintForIndex(model()->index(row, modelColumn(), rootModelIndex())).width());
+    int width = widest + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    if (const QScreen* shown = screen()) {
+        // The list's window keeps a frame around the list.
+        int chrome = 0;
+        if (const auto* window = qobject_cast<const QFrame*>(list->parentWidget())) {
+            const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
+            chrome = 2 * window->frameWidth() + margins.left() + margins.right();
+        }
+        width = std::min(width, shown->availableGeometry().width() - chrome);
+    }
+    list->setMinimumWidth(width);
+    QComboBox::showPopup();
 }
 
 int CComboBox::AddString(const QString& text)

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-in for the framework's combo box: items with 32-bit item data, the
 // sort style (items are placed in alphabetical order as they are added), and
-// selection by index with -1 for none.
+// selection by index with -1 for none. Closed, it shows the start of the
+// selected text, condensed as a label's to fit; its list drops down at least
+// as wide as its longest item.
 
 #include <QComboBox>
 
@@ -29,6 +31,14 @@ public:
     int SetCurSel(int index);
     QString GetLBText(int index) const { return itemText(index); }
 
+    void showPopup() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Fits the selected text to the closed box and shows its start.
+    void ShowSelectedText();
+
     bool m_sorted = false;
 };

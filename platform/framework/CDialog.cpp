@@ -1,6 +1,7 @@
 #include "platform/framework/CDialog.h"
 
 #include "platform/framework/CDataExchange.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/framework/ControlTextFit.h"
 
 #include <QAbstractButton>
@@ -14,15 +15,27 @@
 #include <QPushButton>
 
 namespace {
+
 const char* const kControlIdProperty = "controlId";
+
+// A read-only edit is drawn on the dialog face, as the dialog manager draws
+// it; an edit that takes typing on the window colour.
+void ShowEditFace(QLineEdit& edit, const QPalette& dialogColors)
+{
+    QPalette colors = edit.palette();
+    colors.setBrush(QPalette::Base, edit.isReadOnly() ? dialogColors.window() : dialogColors.base());
+    edit.setPalette(colors);
 }
+
+} // namespace
 
 CDialog::CDialog(const QString& caption, QSize sizeInDialogUnits, QWidget* parent, int fontPointSize,
                  const QString& fontFamily)
     : QDialog(parent)
     , m_units(fontPointSize, fontFamily)
 {
-    setWindowTitle(caption);
+    // A template without a caption shows the application's title.
+    setWindowTitle(caption.isEmpty() ? AfxGetAppName() : caption);
     setFont(m_units.Font());
     setFixedSize(m_units.ToPixels(sizeInDialogUnits));
     // A modal frame with caption and system menu: no help or resize buttons.
@@ -48,12 +61,28 @@ void CDialog::PlaceControl(int id, QWidget* control, const QRect& du)
         if (id != -1)
             connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
     }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (edit->isReadOnly())
+            ShowEditFace(*edit, palette());
+        edit->installEventFilter(this);
+    }
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ReadOnlyChange) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            ShowEditFace(*edit, palette());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QLabel* CDialog::AddStatic(int id, const QString& text, const QRect& du)
 {
     auto* label = new QLabel(text);
     label->setFocusPolicy(Qt::NoFocus);
+    // Drawn from the top of its rectangle, beside the top of its field.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return AddControl(id, label, du);
 }
 

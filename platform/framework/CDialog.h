@@ -24,7 +24,8 @@ class QFrame;
 class CDialog : public QDialog {
     Q_OBJECT
 public:
-    // The template's caption, size in dialog units and font.
+    // The template's caption, size in dialog units and font. A template
+    // without a caption shows the application's title.
     CDialog(const QString& caption, QSize sizeInDialogUnits, QWidget* parent = nullptr,
             int fontPointSize = 8, const QString& fontFamily = QStringLiteral("MS Sans Serif"));
     ~CDialog() override;
@@ -81,6 +82,8 @@ protected:
 
     // Enter and Escape as the dialog manager routes them.
     void keyPressEvent(QKeyEvent* event) override;
+    // An edit made read-only, or editable again, changes its colours.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 public slots:

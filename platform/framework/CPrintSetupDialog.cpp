@@ -1,6 +1,5 @@
 #include "platform/framework/CPrintSetupDialog.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,8 +25,8 @@ QGroupBox* GroupBox(const QString& title)
 CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, const QStringList& printerNames, QWidget* parent)
     : CDialog(QStringLiteral("Print Setup"), QSize(260, 118), parent)
     , m_printer(printer)
-    , m_printerBox(new QComboBox)
-    , m_paperBox(new QComboBox)
+    , m_printerBox(new CComboBox)
+    , m_paperBox(new CComboBox)
     , m_portrait(new QRadioButton(QStringLiteral("Portrait")))
     , m_landscape(new QRadioButton(QStringLiteral("Landscape")))
 {
@@ -48,7 +47,7 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, const QStringList& print
     connect(m_printerBox, &QComboBox::currentIndexChanged, this, [this] { FillPaperSizes(); });
 }
 
-QString CPrintSetupDialog::PdfFileName() { return QStringLiteral("PDF file"); }
+QString CPrintSetupDialog::PdfFileName() { return QStringLiteral("Print to File (PDF)"); }
 
 bool CPrintSetupDialog::IsPdfChosen() const { return m_printerBox->currentIndex() == m_printerBox->count() - 1; }
 

@@ -1,16 +1,17 @@
 #pragma once
 // Stand-in for the common print set-up dialog: the printer, its paper and the
 // orientation for the next print. The printers are those installed, and
-// after them output to a PDF file, which is always offered. OK puts the
-// choice into the printer that printing uses; Cancel leaves it as it was.
+// after them output to a PDF file, which is always offered, under the name
+// the print dialog gives it. OK puts the choice into the printer that
+// printing uses; Cancel leaves it as it was.
 
+#include "platform/framework/CComboBox.h"
 #include "platform/framework/CDialog.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStringList>
 
-class QComboBox;
 class QPrinter;
 class QRadioButton;
 
@@ -46,8 +47,8 @@ private:
     bool IsPdfChosen() const;
 
     QPrinter& m_printer;
-    QComboBox* m_printerBox;
-    QComboBox* m_paperBox;
+    CComboBox* m_printerBox;
+    CComboBox* m_paperBox;
     QRadioButton* m_portrait;
     QRadioButton* m_landscape;
 };

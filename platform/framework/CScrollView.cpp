@@ -209,6 +209,14 @@ void CScrollView::mouseMoveEvent(QMouseEvent* event)
 
 void CScrollView::keyPressEvent(QKeyEvent* event)
 {
+    // Shift+F10 asks for the context menu as the Menu key does.
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const QPoint at = viewport()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at), event->modifiers());
+        QCoreApplication::sendEvent(viewport(), &menu);
+        event->accept();
+        return;
+    }
     if (OnKeyDown(event->key()))
         event->accept();
     else

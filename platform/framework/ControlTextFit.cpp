@@ -1,17 +1,31 @@
 #include "platform/framework/ControlTextFit.h"
 
+#include "platform/framework/DialogUnits.h"
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
 // Condensing stops here: narrower glyphs no longer read well.
 constexpr int kNarrowestStretch = 60;
+constexpr int kFullWidth = 100;
+// A line edit keeps its text this far from its sides.
+constexpr int kLineEditMargin = 2;
 
 // The text as a button draws it: "&&" shows one ampersand, a single one
 // marks the mnemonic and is not drawn.
@@ -45,6 +59,41 @@ QStyleOptionButton ButtonOption(const QAbstractButton& button)
     return option;
 }
 
+// Where a closed combo box draws its text: the edit field, and inside an
+// edit part the room the line edit leaves its text, less the pixel it keeps
+// after the text and the cursor, so that it does not scroll.
+QRect ComboTextArea(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QLineEdit* edit = combo.lineEdit();
+    if (!edit)
+        return field.adjusted(1, 0, -1, 0);
+    const int cursor = combo.style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+    const QMargins margins = edit->textMargins();
+    return field.adjusted(margins.left() + kLineEditMargin, margins.top(),
+                          -(margins.right() + kLineEditMargin + 1 + cursor), -margins.bottom());
+}
+
+// The widget whose font draws the control's text: a combo box's edit part
+// draws its text itself.
+template <class Widget>
+Widget& TextWidget(Widget& control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control); combo && combo->lineEdit())
+        return *combo->lineEdit();
+    return control;
+}
+
+QFont InheritedFont(const QWidget& widget)
+{
+    return widget.parentWidget() ? widget.parentWidget()->font() : QApplication::font(&widget);
+}
+
 } // namespace
 
 bool ControlTextFit::TextArea(const QWidget& control, QString& text, QRect& area, int& flags)
@@ -56,6 +105,12 @@ bool ControlTextFit::TextArea(const QWidget& control, QString& text, QRect& area
         area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
         return true;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        text = combo->currentText();
+        area = ComboTextArea(*combo);
+        flags = Qt::TextSingleLine;
+        return !text.isEmpty();
     }
     const auto* button = qobject_cast<const QAbstractButton*>(&control);
     if (!button || button->text().isEmpty())
@@ -69,6 +124,8 @@ bool ControlTextFit::TextArea(const QWidget& control, QString& text, QRect& area
         area.adjust(margin, 0, -margin, 0);
     } else if (qobject_cast<const QCheckBox*>(button)) {
         area = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    } else if (qobject_cast<const QRadioButton*>(button)) {
+        area = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
     } else {
         return false;
     }
@@ -77,17 +134,22 @@ bool ControlTextFit::TextArea(const QWidget& control, QString& text, QRect& area
     return true;
 }
 
-bool ControlTextFit::Fits(const QFontMetrics& metrics, const QString& text, const QRect& area, int flags)
+bool ControlTextFit::Fits(const QFont& font, const QString& text, const QRect& area, int flags)
 {
-    // Wrapped text may take as many lines as it needs; the area's height
-    // then tells whether they all show.
-    if (!(flags & Qt::TextWordWrap))
-        return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text);
-    // The bounding rectangle is a pixel taller than the lines it holds.
-    const int lines = std::max(1, needed.height() / metrics.lineSpacing());
-    const int height = lines * metrics.height() + (lines - 1) * metrics.leading();
-    return needed.width() <= area.width() && height <= area.height();
+    // Widths to the fraction of a pixel, by the painter's own layout of the
+    // text in a rectangle; heights in whole lines of the font's pixel
+    // height, as the templates count them (condensing changes no height).
+    const QRectF lineWidth(0, 0, area.width(), 1 << 20);
+    if (QFontMetricsF(font).boundingRect(lineWidth, flags, text).width() > area.width())
+        return false;
+    const QFontMetrics metrics(font);
+    int lines = 1;
+    if (flags & Qt::TextWordWrap) {
+        // The bounding rectangle in whole pixels is a pixel taller than the
+        // lines it holds.
+        lines = std::max(1, metrics.boundingRect(lineWidth.toRect(), flags, text).height() / metrics.lineSpacing());
+    }
+    return lines * metrics.height() + (lines - 1) * metrics.leading() <= area.height();
 }
 
 bool ControlTextFit::Fits(const QWidget& control)
@@ -95,46 +157,87 @@ bool ControlTextFit::Fits(const QWidget& control)
     QString text;
     QRect area;
     int flags = 0;
-    return !TextArea(control, text, area, flags) || Fits(control.fontMetrics(), text, area, flags);
+    return !TextArea(control, text, area, flags) || Fits(TextWidget(control).font(), text, area, flags);
 }
 
 int ControlTextFit::StretchToFit(const QFont& font, const QString& text, const QRect& area, int flags)
 {
-    for (int stretch = 100; stretch >= kNarrowestStretch; --stretch) {
+    const auto fitsAt = [&](int stretch) {
         QFont condensed = font;
         condensed.setStretch(stretch);
-        if (Fits(QFontMetrics(condensed), text, area, flags))
-            return stretch;
-    }
+        return Fits(condensed, text, area, flags);
+    };
     // Too small a control for any width of the face (a line too low):
     // condensing would only spoil the text.
-    return 100;
+    if (!fitsAt(kNarrowestStretch))
+        return kFullWidth;
+    // The widest stretch that fits: narrower glyphs take less room.
+    int fitting = kNarrowestStretch;
+    int tooWide = kFullWidth;
+    while (tooWide - fitting > 1) {
+        const int middle = (fitting + tooWide) / 2;
+        (fitsAt(middle) ? fitting : tooWide) = middle;
+    }
+    return fitting;
 }
 
 QFont ControlTextFit::Condensed(const QFont& font, const QString& text, const QRect& area, int flags)
 {
-    if (Fits(QFontMetrics(font), text, area, flags))
+    if (Fits(font, text, area, flags))
         return font;
     QFont condensed = font;
     condensed.setStretch(StretchToFit(font, text, area, flags));
     return condensed;
 }
 
-void ControlTextFit::Fit(QWidget& control)
+int ControlTextFit::NeededStretch(const QWidget& control, const QFont& inherited)
 {
     QString text;
     QRect area;
     int flags = 0;
-    if (!TextArea(control, text, area, flags))
-        return;
-    // Measured from the inherited font (the controls of a template have no
-    // font of their own), so a text that became shorter widens again.
-    const QFont inherited = control.parentWidget() ? control.parentWidget()->font() : QApplication::font(&control);
-    const int stretch = Condensed(inherited, text, area, flags).stretch();
-    if (stretch == control.font().stretch())
+    if (!TextArea(control, text, area, flags) || Fits(inherited, text, area, flags))
+        return kFullWidth;
+    return StretchToFit(inherited, text, area, flags);
+}
+
+void ControlTextFit::ApplyStretch(QWidget& control, const QFont& inherited, int stretch)
+{
+    const bool condensed = stretch < kFullWidth;
+    if (control.font().stretch() == (condensed ? stretch : inherited.stretch()))
         return;
     QFont own; // at most a stretch of its own; the rest is inherited
-    if (stretch != inherited.stretch())
+    if (condensed)
         own.setStretch(stretch);
     control.setFont(own);
+}
+
+void ControlTextFit::Fit(QWidget& control)
+{
+    QWidget& drawing = TextWidget(control);
+    // Measured from the inherited font (the controls of a template have no
+    // font of their own), so a text that became shorter widens again.
+    const QFont inherited = InheritedFont(drawing);
+    if (!qobject_cast<QLabel*>(&control) || !control.parentWidget()) {
+        QString text;
+        QRect area;
+        int flags = 0;
+        // A combo box whose text went takes its full width again.
+        if (TextArea(control, text, area, flags) || qobject_cast<QComboBox*>(&control))
+            ApplyStretch(drawing, inherited, NeededStretch(control, inherited));
+        return;
+    }
+    const int character = DialogUnits(inherited).BaseUnitX();
+    std::vector<QLabel*> column;
+    int stretch = kFullWidth;
+    for (QLabel* label : control.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        QString text;
+        QRect area;
+        int flags = 0;
+        if (std::abs(label->x() - control.x()) >= character || !TextArea(*label, text, area, flags))
+            continue;
+        column.push_back(label);
+        stretch = std::min(stretch, NeededStretch(*label, inherited));
+    }
+    for (QLabel* label : column)
+        ApplyStretch(*label, inherited, stretch);
 }

@@ -1,8 +1,12 @@
 // Every text of every dialog, form and panel the program makes reads whole:
 // each label's, button's, check box's and radio button's text fits the
 // rectangle its control draws it in, with the font it is drawn with (a
-// word-wrapped label in the lines its height holds), the search grid's cells
+// word-wrapped label in the lines its height holds); labels that stand in one
+// column read at one width; each closed combo box shows any of its items
+// whole, and its dropped list shows every item whole; the search grid's cells
 // and headers fit their columns, and the multi-circuit panel fits its pane.
+// Texts are measured as the painter lays them out, to the fraction of a
+// pixel: a text a fraction too wide is cut or elided when drawn.
 // ctest runs this suite also at 144 dpi and scaled by one and a half.
 
 #include "AppTestSupport.h"
@@ -16,10 +20,14 @@
 #include "layout_view/CDlgAntStampa.h"
 #include "platform/framework/CPrintSetupDialog.h"
 #include "platform/framework/CSplitterWnd.h"
+#include "platform/framework/DialogUnits.h"
 #include "platform/framework/FittingItemDelegate.h"
 #include "res/Resource.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +35,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
+#include <map>
 
 namespace {
 
@@ -39,25 +50,25 @@ QString Shown(QString text)
     return text.replace(QRegularExpression("&(.)"), "\\1");
 }
 
-// Whether the text, drawn with metrics, fits area (wrapped at words when
-// wrap is set). Describes the failure in `why`.
-bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& area, bool wrap, std::string& why)
+// Whether the text, drawn with font, fits area (wrapped at words when wrap
+// is set): as wide as the painter's own layout of the text, to the fraction
+// of a pixel, and its lines, each the font's pixel height apart, as high.
+// Describes the failure in `why`.
+bool TextFits(const QFont& font, const QString& text, const QRect& area, bool wrap, std::string& why)
 {
-    QRect needed(0, 0, metrics.horizontalAdvance(text), metrics.height());
-    if (wrap) {
-        // Its lines, each the font's height apart.
-        needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text);
-        const int lines = needed.height() / metrics.lineSpacing();
-        needed.setHeight(lines * metrics.height() + (lines - 1) * metrics.leading());
-    }
+    const int flags = wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const qreal width = QFontMetricsF(font).boundingRect(QRectF(area), flags, text).width();
+    const QFontMetrics metrics(font);
+    const int lines = wrap ? metrics.boundingRect(area, flags, text).height() / metrics.lineSpacing() : 1;
+    const int height = lines * metrics.height() + (lines - 1) * metrics.leading();
     why = QString("\"%1\" needs %2 x %3 in %4 x %5")
               .arg(text)
-              .arg(needed.width())
-              .arg(needed.height())
+              .arg(width)
+              .arg(height)
               .arg(area.width())
               .arg(area.height())
               .toStdString();
-    return needed.width() <= area.width() && needed.height() <= area.height();
+    return width <= area.width() && height <= area.height();
 }
 
 // The text a label, push button, check box or radio button draws, the
@@ -93,9 +104,85 @@ bool DrawnText(const QWidget& control, QString& text, QRect& area, bool& wrap)
     return true;
 }
 
-// Checks every label, push button and check box inside window, shown or not:
-// its text fits, and is drawn condensed only where the window's font would
-// not fit.
+// Labels whose left edges are less than a character apart stand in one
+// column: they read at one width, condensed only as far as one of them must
+// be.
+void ExpectColumnsReadAtOneWidth(const QWidget& window, const char* name)
+{
+    const QFont& windowFont = window.font();
+    const int character = DialogUnits(windowFont).BaseUnitX();
+    std::map<const QLabel*, bool> placed;
+    for (const QLabel* first : window.findChildren<QLabel*>()) {
+        if (first->text().isEmpty() || placed[first])
+            continue;
+        bool oneMustCondense = false;
+        for (const QLabel* label : first->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text().isEmpty() || std::abs(label->x() - first->x()) >= character)
+                continue;
+            placed[label] = true;
+            EXPECT_EQ(label->font().stretch(), first->font().stretch())
+                << name << ": \"" << label->text().toStdString() << "\" beside \"" << first->text().toStdString()
+                << "\"";
+            std::string why;
+            oneMustCondense |= !TextFits(windowFont, label->text(), label->contentsRect(), label->wordWrap(), why);
+        }
+        if (first->font().stretch() != windowFont.stretch()) {
+            EXPECT_TRUE(oneMustCondense) << name << ": the column of \"" << first->text().toStdString()
+                                         << "\" is condensed, though each of its labels fits";
+        }
+    }
+}
+
+// A closed combo box shows each of its items whole in its edit part, and
+// from its start; its dropped list shows every item whole, its texts clear
+// of the items' margins, on the screen.
+void ExpectComboShowsItsItems(QComboBox& combo, const char* name)
+{
+    const int selected = combo.currentIndex();
+    for (int item = 0; item < combo.count(); ++item) {
+        combo.setCurrentIndex(item);
+        std::string why;
+        if (const QLineEdit* edit = combo.lineEdit()) {
+            // The edit keeps two pixels each side, and a pixel and the cursor
+            // after the text; a longer text scrolls.
+            const int cursor = edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit);
+            const QRect area = edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(2, 0, -3 - cursor, 0);
+            EXPECT_TRUE(TextFits(edit->font(), edit->text(), QRect(area.topLeft(), QSize(area.width(), 1000)), false, why))
+                << name << ", closed: " << why;
+            EXPECT_EQ(edit->cursorPosition(), 0) << name << ", closed, shows the end of " << why;
+        } else {
+            QStyleOptionComboBox option;
+            option.initFrom(&combo);
+            option.frame = combo.hasFrame();
+            const QRect field =
+                combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+            EXPECT_TRUE(TextFits(combo.font(), combo.currentText(), field.adjusted(1, 0, -1, 0), false, why))
+                << name << ", closed: " << why;
+        }
+    }
+    combo.setCurrentIndex(selected);
+
+    combo.showPopup();
+    QAbstractItemView* list = combo.view();
+    const QRect shown = list->viewport()->rect();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int item = 0; item < combo.count(); ++item) {
+        const QModelIndex index = combo.model()->index(item, combo.modelColumn(), combo.rootModelIndex());
+        const QRect row = list->visualRect(index).intersected(shown);
+        std::string why;
+        EXPECT_TRUE(TextFits(list->font(), combo.itemText(item),
+                             QRect(0, 0, row.width() - 2 * margin, row.height()), false, why))
+            << name << ", dropped: " << why;
+    }
+    if (const QScreen* screen = combo.screen()) {
+        EXPECT_LE(list->window()->width(), screen->availableGeometry().width()) << name;
+    }
+    combo.hidePopup();
+}
+
+// Checks every label, push button, check box, radio button and combo box
+// inside window, shown or not: its text fits, and is drawn condensed only
+// where the window's font would not fit it or a label of its column.
 void ExpectTextsFit(const QWidget& window, const char* name)
 {
     int checked = 0;
@@ -107,13 +194,16 @@ void ExpectTextsFit(const QWidget& window, const char* name)
             continue;
         ++checked;
         std::string why;
-        EXPECT_TRUE(TextFits(control->fontMetrics(), text, area, wrap, why)) << name << ": " << why;
+        EXPECT_TRUE(TextFits(control->font(), text, area, wrap, why)) << name << ": " << why;
         const QFont& windowFont = control->parentWidget()->font();
-        if (control->font().stretch() != windowFont.stretch())
-            EXPECT_FALSE(TextFits(QFontMetrics(windowFont), text, area, wrap, why))
-                << name << ": condensed, though it fits: " << why;
+        if (control->font().stretch() != windowFont.stretch() && !qobject_cast<const QLabel*>(control)) {
+            EXPECT_FALSE(TextFits(windowFont, text, area, wrap, why)) << name << ": condensed, though it fits: " << why;
+        }
     }
     EXPECT_GT(checked, 0) << name;
+    ExpectColumnsReadAtOneWidth(window, name);
+    for (QComboBox* combo : window.findChildren<QComboBox*>())
+        ExpectComboShowsItsItems(*combo, name);
 }
 
 class DialogTextFitTest : public FrameFixture {
@@ -187,7 +277,7 @@ TEST_F(DialogTextFitTest, SearchGridCellsAndHeadersFitTheirColumns)
             const QStyleOptionViewItem option = delegate->CellOption(index, grid.visualRect(index), &grid);
             std::string why;
             const QRect area(0, 0, FittingItemDelegate::TextWidth(option, &grid), option.rect.height());
-            EXPECT_TRUE(TextFits(QFontMetrics(option.font), option.text, area, false, why))
+            EXPECT_TRUE(TextFits(option.font, option.text, area, false, why))
                 << "column " << col << ": " << why;
             shownTexts << option.text;
         }
@@ -196,7 +286,7 @@ TEST_F(DialogTextFitTest, SearchGridCellsAndHeadersFitTheirColumns)
         header.initFrom(grid.horizontalHeader());
         const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, &header, grid.horizontalHeader());
         std::string why;
-        EXPECT_TRUE(TextFits(grid.horizontalHeader()->fontMetrics(), grid.GetHeaderText(col),
+        EXPECT_TRUE(TextFits(grid.horizontalHeader()->font(), grid.GetHeaderText(col),
                              QRect(0, 0, width - 2 * margin, grid.GetHeaderHeight() - 2 * margin), true, why))
             << "header of column " << col << ": " << why;
     }

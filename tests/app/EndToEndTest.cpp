@@ -179,7 +179,7 @@ TEST_F(EndToEnd, NewCoilOpenedFromTheSearchAndACircuitDrawnByClicks)
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Confirm the addition of a new circuit layout?"));
 
     // File Open from the menu: filter by the coil's size, pick its row, OK.
-    QAction* open = MenuItem(QStringLiteral("&Open...\tCtrl+A"));
+    QAction* open = MenuItem(QStringLiteral("&Open...\tCtrl+O"));
     ASSERT_NE(open, nullptr);
     WhenShown<CDlgRicercaBat>([coil](CDlgRicercaBat& dialog) {
         CGXOfferWnd& grid = dialog.m_grid;

@@ -1,10 +1,15 @@
 // The main window as the user sees it: title, status panes, tooltips,
-// toolbar order, and the menu, toolbar and keys reaching the layout view.
+// toolbar order, and the menu, toolbar and keys reaching the layout view;
+// and the icon and title every window of the program shows.
 
 #include "AppTestSupport.h"
 
 #include "app/ApplicationResources.h"
 #include "data/CVumoDoc.h"
+#include "dialogs/CDlgBatinfo.h"
+#include "dialogs/CDlgConfig.h"
+#include "dialogs/CDlgRicercaBat.h"
+#include "layout_view/CDlgAntStampa.h"
 #include "layout_view/CQuamboroView.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/CStatusBar.h"
@@ -206,13 +211,28 @@ TEST_F(MainFrameTest, MenuShowsTheItemsOfTheMainWindow)
     for (QAction* popup : frame->menuBar()->actions())
         popups << popup->text();
     EXPECT_EQ(popups, (QStringList{"&File", "&Actions", "&Show", "&?"}));
-    ASSERT_NE(MenuItem(QStringLiteral("&Open...\tCtrl+A")), nullptr);
+    ASSERT_NE(MenuItem(QStringLiteral("&Open...\tCtrl+O")), nullptr);
     EXPECT_TRUE(MenuItem(QStringLiteral("&Save\tCtrl+S"))->isChecked());
 
     QMenu* show = frame->menuBar()->actions().at(2)->menu();
     emit show->aboutToShow();
     EXPECT_TRUE(MenuItem(QStringLiteral("Toolbar"))->isChecked());
     EXPECT_TRUE(MenuItem(QStringLiteral("Status bar"))->isEnabled());
+}
+
+TEST_F(MainFrameTest, EveryWindowShowsTheProgramsIconAndADialogWithoutCaptionItsTitle)
+{
+    Open();
+    const QImage icon = frame->windowIcon().pixmap(32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    document->m_newCoilMode = 1;
+    CDlgBatinfo coilData(*document, frame);
+    CDlgRicercaBat search(*document, frame);
+    CDlgAntStampa printOptions(*document, frame);
+    CDlgConfig databaseFolder(frame);
+    for (CDialog* dialog : std::initializer_list<CDialog*>{&coilData, &search, &printOptions, &databaseFolder})
+        EXPECT_EQ(dialog->windowIcon().pixmap(32).toImage(), icon) << dialog->windowTitle().toStdString();
+    EXPECT_EQ(coilData.windowTitle(), "SPIRENCO");
 }
 
 TEST_F(MainFrameTest, RightClickOnTheToolbarOpensNoMenu)

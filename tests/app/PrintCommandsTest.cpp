@@ -74,7 +74,7 @@ TEST_F(PrintCommands, PrinterSettingsChooseThePrinterPaperAndOrientationForTheNe
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_SETUP));
 
-    EXPECT_EQ(offered, installed + QStringList{"PDF file"});
+    EXPECT_EQ(offered, installed + QStringList{"Print to File (PDF)"});
     if (installed.isEmpty()) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "No printer is installed.\nThe layout can still be printed to a PDF file.");

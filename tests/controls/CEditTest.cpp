@@ -4,7 +4,10 @@
 #include "controls/CMyEdit.h"
 #include "controls/KeyTyping.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(CEditHNumTest, TakesTheCharactersOfAWholeNumberOnly)
@@ -75,8 +78,86 @@ TEST(CEditHNumTest, BackspaceAndEditingKeysStillWork)
     PressKey(&edit, Qt::Key_Home);
     PressKey(&edit, Qt::Key_Delete);
     EXPECT_EQ(edit.text(), ".7");
-    PressKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); // paste is a character too
+    // A paste that typing could not make is dropped whole.
+    QGuiApplication::clipboard()->setText(QStringLiteral("5x"));
+    PressKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(edit.text(), ".7");
+}
+
+TEST(CEditHNumTest, SelectAllCopyCutAndPasteKeysWorkAsInAnyEdit)
+{
+    CEditHNum edit;
+    edit.m_allowDecimals = true;
+    edit.setText("21.65");
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit.selectedText(), "21.65");
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "21.65");
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "21.65");
+}
+
+TEST(CEditHNumTest, APasteIsTakenWholeWhenTypingItWouldBeAndDroppedOtherwise)
+{
+    struct Case {
+        bool decimals;
+        const char* shown;
+        int from, selected; // cursor, and characters selected after it
+        const char* pasted;
+        const char* result;
+    } cases[] = {
+        {false, "12", 2, 0, "34", "1234"},
+        {false, "12", 0, 2, "-7", "-7"},  // over the selection
+        {false, "12", 2, 0, "3.5", "12"}, // a whole number takes no point
+        {false, "12", 2, 0, "3 4", "12"},
+        {true, "21", 2, 0, ",65", "21.65"}, // a comma is the point, as typed
+        {true, "21.6", 4, 0, "55", "21.655"},
+        {true, "21.6", 4, 0, "555", "21.6"}, // a fourth decimal
+        {true, "21.6", 0, 0, "1.", "21.6"},  // a second point
+        {true, "21.6506", 0, 0, "1", "121.6506"}, // more decimals already, none added
+        {true, "21.6506", 3, 4, "1", "21.1"},
+        {true, "", 0, 0, "abc", ""},
+    };
+    for (const Case& c : cases) {
+        CEditHNum edit;
+        edit.m_allowDecimals = c.decimals;
+        edit.setText(c.shown);
+        edit.setCursorPosition(c.from);
+        if (c.selected > 0)
+            edit.setSelection(c.from, c.selected);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.pasted;
+    }
+}
+
+TEST(CEditHNumTest, AValueWithMoreDecimalsRefusesOnlyKeysThatAddOne)
+{
+    // A value stored by another program, with four decimals.
+    struct Case {
+        int from, selected;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {0, 0, "1", "121.6506"},   // before the point
+        {7, 0, "7", "21.6506"},    // a fifth decimal
+        {4, 0, "9", "21.6506"},    // a decimal among the others
+        {3, 2, "1", "21.106"},     // typed over two decimals
+        {2, 5, ",5", "21.5"},      // the point and decimals typed anew
+        {0, 0, "x-", "-21.6506"},  // the filter still drops a letter
+    };
+    for (const Case& c : cases) {
+        CEditHNum edit;
+        edit.m_allowDecimals = true;
+        edit.setText("21.6506");
+        edit.setCursorPosition(c.from);
+        if (c.selected > 0)
+            edit.setSelection(c.from, c.selected);
+        QTest::keyClicks(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.result) << c.typed << " at " << c.from;
+    }
 }
 
 TEST(CMyEditTest, DropsEveryTypedCharacterWhenTypingIsOff)

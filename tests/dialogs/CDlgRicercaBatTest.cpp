@@ -112,11 +112,11 @@ TEST_F(CDlgRicercaBatTest, ResultColumnsShowTheirTexts)
                              "PASALETTE", "Manifold position", "Coil type", "Second row up"};
     for (int col = 1; col <= 16; ++col)
         EXPECT_EQ(d.m_grid.GetHeaderText(col), headers[col - 1]) << col;
-    // 60 and 40 pixels beside a template of base units 6 x 13, scaled as the
-    // dialog is.
-    EXPECT_EQ(d.m_grid.GetColWidth(3), d.Units().ScaleTemplatePixelsX(60));
-    EXPECT_EQ(d.m_grid.GetColWidth(16), d.Units().BaseUnitX() * 10);
-    EXPECT_EQ(d.m_grid.GetHeaderHeight(), d.Units().ScaleTemplatePixelsY(40));
+    // 60 and 40 pixels at 96 logical pixels per inch, scaled to the display.
+    const double scale = d.m_grid.LogicalPixelsX() / 96.0;
+    EXPECT_EQ(d.m_grid.GetColWidth(3), int(60 * scale));
+    EXPECT_EQ(d.m_grid.GetColWidth(16), int(60 * scale));
+    EXPECT_EQ(d.m_grid.GetHeaderHeight(), int(40 * scale));
     EXPECT_GT(d.m_grid.GetColWidth(2), d.m_grid.GetColWidth(1));
 
     // A later search that finds nothing leaves the rows shown and readable.
@@ -125,19 +125,17 @@ TEST_F(CDlgRicercaBatTest, ResultColumnsShowTheirTexts)
     EXPECT_EQ(Column(9), QStringList({"A3", "A2"}));
 }
 
-TEST_F(CDlgRicercaBatTest, ResultWidthsGrowWithTheDialogFontNotWithTheScreen)
+TEST(CGXOfferWndTest, ResultSizesFollowTheDisplaysLogicalPixelsPerInch)
 {
-    // The dialog font of a 144 dpi screen on this one: the columns widen as
-    // the dialog's own base units do.
-    db.addCoil(2, 10, 5, 1);
-    CDlgRicercaBat& d = Open();
-    d.setFont(DialogUnits(8, "MS Sans Serif", 144).Font());
-    Search(0, 0, 0);
-    const DialogUnits units(d.m_grid.font());
-    ASSERT_GT(units.BaseUnitX(), 6);
-    EXPECT_EQ(d.m_grid.GetColWidth(3), units.BaseUnitX() * 10);
-    EXPECT_EQ(d.m_grid.GetHeaderHeight(), units.ScaleTemplatePixelsY(40));
-    EXPECT_GT(d.m_grid.GetHeaderHeight(), 40);
+    // Columns of 60 and a header row of 40 pixels at 96 logical pixels per
+    // inch, truncated: 120 gives 75 and 50.
+    struct Case {
+        int dpi, width, height;
+    } cases[] = {{96, 60, 40}, {120, 75, 50}, {144, 90, 60}, {97, 60, 40}, {110, 68, 45}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CGXOfferWnd::ScaledPixels(60, c.dpi), c.width) << c.dpi;
+        EXPECT_EQ(CGXOfferWnd::ScaledPixels(40, c.dpi), c.height) << c.dpi;
+    }
 }
 
 TEST_F(CDlgRicercaBatTest, OkLoadsTheCurrentRowIntoTheDocument)

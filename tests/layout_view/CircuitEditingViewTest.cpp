@@ -4,6 +4,8 @@
 // checked in what the view shows and what lands in the database.
 #include "LayoutEditingFixture.h"
 
+#include <QTest>
+
 namespace {
 
 class CircuitEditingViewTest : public LayoutEditingFixture {
@@ -70,13 +72,21 @@ TEST_F(CircuitEditingViewTest, TheContextMenuSelectsTheCircuitUnderItsTube)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(CircuitEditingViewTest, TheMenuKeyOpensTheMenuAtTheTopLeftCorner)
+TEST_F(CircuitEditingViewTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheTopLeftCorner)
 {
     OpenFourCircuits();
     doc.m_selectedCircuit = 3;
     const ShownMenu menu = MenuKey();
     ASSERT_TRUE(menu.shown);
     EXPECT_EQ(menu.position, view->viewport()->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(doc.m_selectedCircuit, 0);
+
+    // Shift+F10 typed on the view: the same menu at the same place.
+    doc.m_selectedCircuit = 3;
+    const ShownMenu shifted = WithMenu(QString(), [&] { QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier); });
+    ASSERT_TRUE(shifted.shown);
+    EXPECT_EQ(shifted.position, menu.position);
+    EXPECT_EQ(shifted.items, menu.items);
     EXPECT_EQ(doc.m_selectedCircuit, 0);
 }
 

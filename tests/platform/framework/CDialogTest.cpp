@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include "controls/KeyTyping.h"
@@ -184,6 +185,54 @@ TEST(CDialogTest, ButtonsSendTheirCommandAndControlsFollowTheTabOrder)
     EXPECT_EQ(dialog.GetDlgItem(10)->nextInFocusChain(), dialog.GetDlgItem(11));
     EXPECT_EQ(dialog.GetDlgItem(99), nullptr);
     EXPECT_EQ(dialog.GetDlgItem(11)->geometry(), dialog.Units().ToPixels(5, 20, 50, 12));
+    dialog.EndDialog(IDCANCEL);
+}
+
+TEST(CDialogTest, ADialogFaceAsItsTemplateDrawsIt)
+{
+    // No caption, a static taller than its text, and edits: one read-only
+    // from the start, one made read-only later, one that takes typing.
+    class FaceDialog : public CDialog {
+    public:
+        FaceDialog()
+            : CDialog(QString(), QSize(200, 100))
+        {
+            label = AddStatic(-1, QStringLiteral("Tall label"), QRect(5, 5, 60, 40));
+            auto* readOnly = new QLineEdit;
+            readOnly->setReadOnly(true);
+            edits = {AddControl(10, readOnly, QRect(80, 5, 50, 12)), AddControl(11, new QLineEdit, QRect(80, 20, 50, 12)),
+                     AddControl(12, new QLineEdit, QRect(80, 35, 50, 12))};
+            edits[1]->setReadOnly(true);
+        }
+        QLabel* label;
+        std::vector<QLineEdit*> edits;
+    } dialog;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.windowTitle(), "SPIRENCO");
+
+    const QImage picture = dialog.grab().toImage();
+    const double ratio = picture.width() / double(dialog.width());
+    const auto colourAt = [&](QPoint at) { return picture.pixelColor(QPointF(at * ratio).toPoint()); };
+    // The static's text is drawn from the top of its rectangle.
+    const QRect label = dialog.label->geometry();
+    int firstInked = -1;
+    for (int y = label.top(); y <= label.bottom() && firstInked < 0; ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            if (qGray(colourAt(QPoint(x, y)).rgb()) < 128) {
+                firstInked = y - label.top();
+                break;
+            }
+        }
+    }
+    EXPECT_GE(firstInked, 0);
+    EXPECT_LT(firstInked, dialog.label->fontMetrics().ascent());
+    // Read-only edits show the dialog face inside their frame; an edit that
+    // takes typing the window colour.
+    const QPalette colours = dialog.palette();
+    for (const QLineEdit* edit : dialog.edits) {
+        const QColor expected = edit->isReadOnly() ? colours.color(QPalette::Window) : colours.color(QPalette::Base);
+        EXPECT_EQ(colourAt(edit->geometry().center()), expected) << edit->property("controlId").toInt();
+    }
     dialog.EndDialog(IDCANCEL);
 }
 

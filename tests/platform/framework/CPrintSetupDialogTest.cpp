@@ -1,6 +1,7 @@
 #include "platform/framework/CPrintSetupDialog.h"
 
 #include <QComboBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ TEST(CPrintSetupDialogTest, OkPutsTheChoiceIntoThePrinterAndCancelLeavesItAlone)
         CPrintSetupDialog dialog(printer, {QStringLiteral("Office"), QStringLiteral("Plotter")});
         ASSERT_TRUE(dialog.Create());
         EXPECT_EQ(dialog.windowTitle(), "Print Setup");
-        EXPECT_EQ(Items(dialog.PrinterBox()), QStringList({"Office", "Plotter", "PDF file"}));
-        EXPECT_EQ(dialog.PrinterBox()->currentText(), "PDF file");
+        EXPECT_EQ(Items(dialog.PrinterBox()), QStringList({"Office", "Plotter", "Print to File (PDF)"}));
+        EXPECT_EQ(dialog.PrinterBox()->currentText(), "Print to File (PDF)");
         EXPECT_EQ(dialog.PaperBox()->currentText(), "A4");
         EXPECT_TRUE(Items(dialog.PaperBox()).contains(QPageSize(QPageSize::Letter).name()));
         EXPECT_TRUE(dialog.PortraitButton()->isChecked());
@@ -55,4 +56,18 @@ TEST(CPrintSetupDialogTest, OkPutsTheChoiceIntoThePrinterAndCancelLeavesItAlone)
     }
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST(CPrintSetupDialogTest, ThePrintDialogCallsThePdfChoiceAsTheSetUpDoes)
+{
+    // The set-up offers "Print to File (PDF)" (above); the print dialog that
+    // every print asks first offers it by the same name.
+    QPrinter printer;
+    QPrintDialog print(&printer);
+    print.show(); // it lists its choices as it is shown
+    QStringList offered;
+    for (const QComboBox* box : print.findChildren<QComboBox*>())
+        offered += Items(box);
+    EXPECT_TRUE(offered.contains("Print to File (PDF)")) << offered.join(", ").toStdString();
+    print.hide();
 }
