@@ -7,7 +7,6 @@
 #include "data/CoilTypeWrites.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CDataExchange.h"
-#include "platform/framework/SystemColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,10 +56,6 @@ void CDlgBatinfo::BuildTemplate()
     m_editDate = new QLineEdit;
     m_editDate->setReadOnly(true);
     m_editDate->setFocusPolicy(Qt::ClickFocus);
-    QPalette readOnly = m_editDate->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        readOnly.setColor(group, QPalette::Base, GetSysColor(COLOR_BTNFACE));
-    m_editDate->setPalette(readOnly);
     field(IDC_DATE, m_editDate, "Date", kLeftField, 0);
     // A stored description of any length is shown and written back whole.
     m_editDescription.setMaxLength(std::numeric_limits<int>::max());

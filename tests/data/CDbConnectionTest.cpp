@@ -88,8 +88,9 @@ TEST_P(RefusedConnection, ShowsOneBoxAndCreatesNothing)
     const QString initString = QString::fromUtf8(c.initString).replace(QStringLiteral("{folder}"), db.folder());
     if (c.initString && c.form == RefusedLink::Form::Standard)
         ScratchDatabase::writeUdl(db.udlPath(), initString);
-    if (c.form == RefusedLink::Form::Folder)
+    if (c.form == RefusedLink::Form::Folder) {
         ASSERT_TRUE(QDir().mkdir(db.udlPath()));
+    }
     if (c.form == RefusedLink::Form::Utf16WithoutMark || c.form == RefusedLink::Form::Binary) {
         QFile link(db.udlPath());
         ASSERT_TRUE(link.open(QIODevice::WriteOnly));

@@ -883,6 +883,7 @@ TEST_F(CDlgBatinfoTest, TheDateIsReadOnlyAndOutOfTheTabOrder)
         dialog->EndDialog(IDCANCEL);
     }
 }
+
 TEST_F(CDlgBatinfoTest, CoilDataOpenedUnderALockSaysSoOnceAndSaveComparesWithWhatIsShown)
 {
     const int coil = OpenStoredCoil();

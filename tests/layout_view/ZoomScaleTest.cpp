@@ -70,8 +70,9 @@ TEST(ZoomScaleTest, BoundKeepsTheScaledDrawingBetweenOnePixelAndTheIntRange)
         EXPECT_GE(scaled.width(), 1) << c.scale;
         EXPECT_GE(scaled.height(), 1) << c.scale;
         EXPECT_LE(scaled.width(), ZoomScale::kMaxDeviceExtent) << c.scale;
-        if (c.unchanged)
+        if (c.unchanged) {
             EXPECT_EQ(bounded, c.scale);
+        }
     }
     EXPECT_EQ(ZoomScale::Bound(std::numeric_limits<float>::quiet_NaN(), base), 1.0f);
     EXPECT_TRUE(std::isfinite(ZoomScale::Bound(std::numeric_limits<float>::infinity(), base)));
