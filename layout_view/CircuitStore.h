@@ -3,8 +3,8 @@
 // the selected multi-circuit set, to the database in one transaction that
 // decides from what the database holds: a coil (or set) no longer stored, or
 // a tube already taken there, refuses the whole circuit with a message naming
-// it. A store that fails is rolled
-// back whole and shown once; the document then shows what the database holds.
+// it. A store that fails is rolled back whole and shown once; the document
+// then shows what the database holds.
 
 #include <QPoint>
 #include <QString>
