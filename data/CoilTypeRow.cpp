@@ -1,9 +1,9 @@
 #include "data/CoilTypeRow.h"
 
 #include "data/CDbRecordset.h"
+#include "data/LeadingNumber.h"
 #include "platform/database/AdoConstants.h"
-
-#include <cmath>
+#include "platform/framework/CGXAdoRecordWnd.h"
 
 namespace {
 
@@ -13,44 +13,22 @@ const char* const kNames[CoilTypeRow::ColumnCount] = {
     "POSATTACCHI", "SFALSATA", "ORIZZONTALE", "DESCRIZIONE", "POSCOLLETTORE", "TIPOQUAMBORO", "SFALSATOALTO",
 };
 
-// The number a stored value reads as; a NULL, and what is not a number, read 0.
-double NumberOf(const Variant& value)
-{
-    switch (value.vt) {
-    case VT_I2:
-        return value.iVal;
-    case VT_I4:
-        return value.lVal;
-    case VT_I8:
-        return static_cast<double>(value.llVal);
-    case VT_R4:
-        return value.fltVal;
-    case VT_R8:
-        return value.dblVal;
-    case VT_BOOL:
-        return value.boolVal ? 1.0 : 0.0;
-    default:
-        return 0.0;
-    }
-}
-
 } // namespace
 
 QString CoilTypeRow::Name(Column column) { return QString::fromLatin1(kNames[column]); }
 
 bool CoilTypeRow::ReadsAs(const Variant& stored, const Variant& value)
 {
+    // The search grid's text of the value, as the document takes it.
+    const QString text = CGXAdoRecordWnd::ValueText(stored);
     switch (value.vt) {
     case VT_BSTR:
-        return stored.vt == VT_BSTR ? stored.bstrVal == value.bstrVal
-                                    : (stored.IsNull() || stored.IsEmpty()) && value.bstrVal.isEmpty();
-    case VT_R8: {
-        const double number = NumberOf(stored);
-        // The search grid shows 15 digits, and the document keeps what it shows.
-        return number == value.dblVal || QString::number(number, 'g', 15).toDouble() == value.dblVal;
-    }
+        return text == value.bstrVal;
+    case VT_R8:
+        // The grid shows 15 digits; a value this dialog stored has them all.
+        return LeadingNumber::Decimal(text) == value.dblVal || (stored.vt == VT_R8 && stored.dblVal == value.dblVal);
     default:
-        return std::trunc(NumberOf(stored)) == NumberOf(value);
+        return LeadingNumber::Integer(text) == value.lVal;
     }
 }
 

@@ -100,9 +100,15 @@ void CDlgBatinfo::DoDataExchange(CDataExchange& dx)
     dx.Text(IDC_FIN_PITCH, m_dFinPitch);
     dx.Text(IDC_DESCRIPTION, m_strDescription);
     // The check box is exchanged with the document itself.
-    dx.Check(IDC_SECOND_ROW_UP, m_document.m_secondRowUp);
-    if (dx.m_bSaveAndValidate && !dx.Failed())
+    int checked = m_document.m_secondRowUp;
+    dx.Check(IDC_SECOND_ROW_UP, checked);
+    if (dx.m_bSaveAndValidate && !dx.Failed()) {
+        // A box left as it shows the open coil keeps the coil's value, as a
+        // stored Yes may be any number but 0; a new coil takes 0 or 1.
+        if (m_document.m_newCoilMode != 0 || (checked != 0) != (m_document.m_secondRowUp != 0))
+            m_document.m_secondRowUp = checked;
         m_document.UpdateStaggerSide();
+    }
 }
 
 bool CDlgBatinfo::SizesInRange()
@@ -417,8 +423,7 @@ void CDlgBatinfo::OnSave()
     if (!g_pConnection || !m_document.m_coordinates || m_document.m_coilId < 0)
         return;
 
-    const auto* check = static_cast<QAbstractButton*>(GetDlgItem(IDC_SECOND_ROW_UP));
-    const int secondRowUp = check->isChecked() ? 1 : 0;
+    const int secondRowUp = m_document.m_secondRowUp; // as the exchange left it
     const CoilTypeWrites::Result saved = CoilTypeWrites::Save(
         *g_pConnection, m_document.m_coilId, m_loaded, m_shown,
         DialogRow(SelectedKey(m_comboConnectionPosition, CoilTypeRow::ConnectionPosition), secondRowUp));
@@ -451,8 +456,6 @@ void CDlgBatinfo::OnSave()
         return; // the failure has been shown
     }
 
-    StoreInDocument();
-    m_document.m_secondRowUp = secondRowUp;
-    m_document.UpdateStaggerSide();
+    StoreInDocument(); // the second row up is there already
     EndDialog(IDOK);
 }

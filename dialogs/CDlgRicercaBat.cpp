@@ -2,6 +2,7 @@
 
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/LeadingNumber.h"
 #include "dialogs/CDlgBatinfo.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
@@ -9,26 +10,6 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
-
-namespace {
-
-// The leading decimal integer of a text, 0 when there is none.
-int LeadingInteger(const QString& text)
-{
-    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?\\d+"));
-    return integer.match(text).captured(0).trimmed().toInt();
-}
-
-// The leading decimal number of a text (period as separator, whatever the
-// user's locale), 0.0 when there is none.
-double LeadingDecimal(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    return number.match(text).captured(0).trimmed().toDouble();
-}
-
-} // namespace
 
 CDlgRicercaBat::CDlgRicercaBat(CVumoDoc& document, QWidget* parent)
     : CDialog(QStringLiteral("Search tool"), QSize(564, 260), parent)
@@ -171,23 +152,23 @@ bool CDlgRicercaBat::LoadSelectedCoil()
     const auto recordText = [&](int column) { return m_grid.GetRecordText(row, column); };
 
     CVumoDoc& doc = m_document;
-    if (!doc.OpenCoil(LeadingInteger(cellText(1))))
+    if (!doc.OpenCoil(LeadingNumber::Integer(cellText(1))))
         return false;
-    doc.m_circuitCount = LeadingInteger(cellText(6));
-    doc.m_rowCount = LeadingInteger(cellText(4));
-    doc.m_tubeCount = LeadingInteger(cellText(5));
-    doc.m_staggered = LeadingInteger(recordText(10));
+    doc.m_circuitCount = LeadingNumber::Integer(cellText(6));
+    doc.m_rowCount = LeadingNumber::Integer(cellText(4));
+    doc.m_tubeCount = LeadingNumber::Integer(cellText(5));
+    doc.m_staggered = LeadingNumber::Integer(recordText(10));
     doc.m_description = cellText(2);
     doc.SetTitle(QString());
-    doc.m_length = LeadingInteger(cellText(12));
-    doc.m_orientation = LeadingInteger(recordText(11));
-    doc.m_finPitch = LeadingDecimal(cellText(13));
-    doc.m_connectionPosition = LeadingInteger(recordText(9));
-    doc.m_rowDistance = LeadingDecimal(cellText(8));
-    doc.m_tubeDistance = LeadingDecimal(cellText(7));
-    doc.m_headerPosition = LeadingInteger(recordText(14));
-    doc.m_circuitType = LeadingInteger(cellText(15));
-    doc.m_secondRowUp = LeadingInteger(recordText(16));
+    doc.m_length = LeadingNumber::Integer(cellText(12));
+    doc.m_orientation = LeadingNumber::Integer(recordText(11));
+    doc.m_finPitch = LeadingNumber::Decimal(cellText(13));
+    doc.m_connectionPosition = LeadingNumber::Integer(recordText(9));
+    doc.m_rowDistance = LeadingNumber::Decimal(cellText(8));
+    doc.m_tubeDistance = LeadingNumber::Decimal(cellText(7));
+    doc.m_headerPosition = LeadingNumber::Integer(recordText(14));
+    doc.m_circuitType = LeadingNumber::Integer(cellText(15));
+    doc.m_secondRowUp = LeadingNumber::Integer(recordText(16));
     doc.UpdateStaggerSide();
     doc.LoadCircuits();
     return true;

@@ -611,11 +611,17 @@ TEST_F(CDlgBatinfoTest, SaveWithUnchangedValuesRewritesTheSameRow)
 {
     // Rows another program stored: a description longer than an edit takes
     // by default, values that no list offers, NULLs, a length of 0 and
-    // decimals with more digits than are shown.
+    // decimals with more digits than are shown; a Yes other than 1; a length
+    // beyond 32 bits and a text where a number belongs, which the program
+    // reads as 0 and as their leading number.
     const QString description = QString("A long description. ").repeated(2000); // 40,000 characters
     const QString rows[] = {
         QString("'%1', 4, 12, 6, 0.1 + 0.2, 21.6506, 7, 5, 9, 0, NULL, 3, 99, NULL").arg(description),
         "NULL, 4, 12, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+        "'Yes stored as 2', 4, 12, 6, 25.0, 21.65, 1, 1, 2, 1000, 2.1, 1, 3, 2",
+        "'Yes stored as -1', 4, 12, 6, 25.0, 21.65, 2, 1, 2, 1000, 2.1, 1, 3, -1",
+        "'Long length', 4, 12, 6, 25.0, 21.65, 1, 1, 2, 5000000000, 2.1, 1, 3, 0",
+        "'Text distance', 4, 12, 6, '25 mm', '25x', 1, 1, 2, '1000 mm', ' 2.1', 1, 3, 0",
     };
     for (const QString& values : rows) {
         db.exec("DELETE FROM TIPI_BATTERIE");
@@ -649,8 +655,28 @@ TEST_F(CDlgBatinfoTest, SaveWithUnchangedValuesRewritesTheSameRow)
         Click(CDlgBatinfo::IDC_SAVE);
         EXPECT_TRUE(boxes.shown.empty()) << values.left(40).toStdString();
         EXPECT_EQ(dialog->result(), IDOK);
-        EXPECT_EQ(StoredRow(coil), before);
-        EXPECT_EQ(documentValues(), shown);
+        EXPECT_EQ(StoredRow(coil), before) << values.left(40).toStdString();
+        EXPECT_EQ(documentValues(), shown) << values.left(40).toStdString();
+    }
+}
+
+TEST_F(CDlgBatinfoTest, AClickedSecondRowUpIsSavedAsTheBoxShowsIt)
+{
+    // A Yes stored as 2; the box clicked once (cleared) or twice (ticked).
+    for (const auto& [clicks, saved] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int coil = OpenStoredCoil();
+        db.exec(QString("UPDATE TIPI_BATTERIE SET SFALSATOALTO = 2 WHERE IDBATTERIA = %1").arg(coil));
+        doc.m_secondRowUp = 2;
+        Open(0);
+        for (int click = 0; click < clicks; ++click)
+            Click(CDlgBatinfo::IDC_SECOND_ROW_UP);
+        Click(CDlgBatinfo::IDC_SAVE);
+        EXPECT_EQ(dialog->result(), IDOK) << clicks;
+        EXPECT_EQ(db.scalar(QString("SELECT SFALSATOALTO FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)),
+                  QString::number(saved))
+            << clicks;
+        EXPECT_EQ(doc.m_secondRowUp, saved) << clicks;
     }
 }
 
