@@ -1,5 +1,6 @@
 #include "controls/CEditH.h"
 
+#include "controls/PixelFrame.h"
 #include "platform/framework/SystemColors.h"
 
 #include <QEvent>
@@ -56,8 +57,8 @@ void CEditH::paintEvent(QPaintEvent* event)
     if (!m_clientEdge)
         return;
     QPainter painter(this);
-    painter.setPen(isEnabled() ? m_clrBorder : m_clrBorderDisabled);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor& border = isEnabled() ? m_clrBorder : m_clrBorderDisabled;
+    PixelFrame::Draw(painter, rect(), border, border);
 }
 
 void CEditH::changeEvent(QEvent* event)

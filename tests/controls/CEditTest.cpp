@@ -6,8 +6,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPalette>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(CEditHNumTest, TakesTheCharactersOfAWholeNumberOnly)
@@ -194,6 +196,55 @@ TEST(CEditHTest, SelectsAllOnFocusAndKeepsItsColoursAfterAPaletteChange)
     EXPECT_EQ(edit.m_clrBack, QColor(Qt::yellow));
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::yellow));
     QApplication::setPalette(original);
+}
+
+TEST(CEditHTest, TheBorderIsWholeAtEveryPixelRatio)
+{
+    // A ratio of 1.5 puts an edit at odd coordinates between two pixels.
+    struct Case {
+        double ratio;
+        QRect at;
+    } cases[] = {
+        {1.0, {10, 10, 81, 21}},
+        {1.5, {10, 10, 81, 21}},
+        {1.5, {11, 41, 80, 20}},
+        {2.0, {11, 41, 80, 20}},
+    };
+    for (const Case& c : cases) {
+        QWidget face;
+        face.resize(100, 70);
+        CEditH edit(&face);
+        edit.setGeometry(c.at);
+        QImage image(face.size() * c.ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.ratio);
+        face.render(&image);
+
+        // Each side is drawn when one of the two pixel lines nearest it inside
+        // the edit is in the border colour all along the side.
+        const int left = int(std::floor(c.at.x() * c.ratio));
+        const int top = int(std::floor(c.at.y() * c.ratio));
+        const int right = int(std::ceil((c.at.x() + c.at.width()) * c.ratio)) - 1;
+        const int bottom = int(std::ceil((c.at.y() + c.at.height()) * c.ratio)) - 1;
+        const QRgb border = edit.m_clrBorder.rgb();
+        auto column = [&](int x) {
+            for (int y = top + 3; y <= bottom - 3; ++y) {
+                if (image.pixel(x, y) != border)
+                    return false;
+            }
+            return true;
+        };
+        auto row = [&](int y) {
+            for (int x = left + 3; x <= right - 3; ++x) {
+                if (image.pixel(x, y) != border)
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(column(left) || column(left + 1)) << "left at " << c.ratio;
+        EXPECT_TRUE(row(top) || row(top + 1)) << "top at " << c.ratio;
+        EXPECT_TRUE(column(right) || column(right - 1)) << "right at " << c.ratio;
+        EXPECT_TRUE(row(bottom) || row(bottom - 1)) << "bottom at " << c.ratio;
+    }
 }
 
 TEST(CFlatComboBoxTest, HotTrackingDrawsRaisedPressedAndFlat)
