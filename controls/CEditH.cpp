@@ -4,6 +4,7 @@
 #include "platform/framework/SystemColors.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 
 CEditH::CEditH(QWidget* parent)
@@ -48,7 +49,10 @@ void CEditH::SetClientEdge(bool on)
 void CEditH::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    // Focus back from the context menu was never away for the user: the
+    // menu's Paste goes where the cursor stood.
+    if (event->reason() != Qt::PopupFocusReason)
+        selectAll();
 }
 
 void CEditH::paintEvent(QPaintEvent* event)

@@ -7,10 +7,45 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QPalette>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Right-clicks the edit and clicks an item of the menu that comes up. The
+// clicks go through the window, as the mouse's do, so that the right button
+// raises the menu.
+void ChooseFromTheMenu(QLineEdit* edit, const QString& item)
+{
+    QTest::mouseClick(edit->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      edit->mapTo(edit->window(), QPoint(4, 4)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(item)) {
+            ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << item.toStdString() << " in the menu";
+}
+
+// Text committed by an input method, as a compose key or an on-screen
+// keyboard sends it.
+void CommitFromAnInputMethod(QLineEdit* edit, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(edit, &commit);
+}
+
+} // namespace
 
 TEST(CEditHNumTest, TakesTheCharactersOfAWholeNumberOnly)
 {
@@ -160,6 +195,61 @@ TEST(CEditHNumTest, AValueWithMoreDecimalsRefusesOnlyKeysThatAddOne)
         QTest::keyClicks(&edit, c.typed);
         EXPECT_EQ(edit.text(), c.result) << c.typed << " at " << c.from;
     }
+}
+
+TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenOnlyAsTyped)
+{
+    enum Way { kMenuPaste, kInputMethod };
+    struct Case {
+        Way way;
+        bool decimals;
+        const char* shown; // the cursor at its end, where the menu puts the text
+        const char* put;
+        const char* result;
+    } cases[] = {
+        {kMenuPaste, false, "16", "Condenser 3R 16T", "16"},
+        {kMenuPaste, false, "16", "34", "1634"},
+        {kMenuPaste, false, "16", "3.5", "16"},
+        {kMenuPaste, true, "21", ",65", "21.65"}, // the comma as the point, as typed
+        {kMenuPaste, true, "21.65", ".1", "21.65"},
+        {kMenuPaste, true, "21.6506", "7", "21.6506"}, // a fifth decimal to the four the program set
+        {kInputMethod, false, "16", "3R", "16"},
+        {kInputMethod, true, "2", ".5", "2.5"},
+    };
+    for (const Case& c : cases) {
+        CEditHNum edit;
+        edit.m_allowDecimals = c.decimals;
+        edit.show();
+        edit.activateWindow();
+        edit.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        edit.setText(c.shown);
+        if (c.way == kMenuPaste) {
+            QGuiApplication::clipboard()->setText(c.put);
+            ChooseFromTheMenu(&edit, QStringLiteral("&Paste"));
+        } else {
+            CommitFromAnInputMethod(&edit, c.put);
+        }
+        EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.put;
+    }
+}
+
+TEST(CEditHNumTest, UndoGivesBackATextWithMoreDecimalsAndTheEditStillRefusesAfterIt)
+{
+    CEditHNum edit;
+    edit.m_allowDecimals = true;
+    edit.show();
+    edit.setText("21.6506");
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClicks(&edit, "1");
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, "5");
+    EXPECT_EQ(edit.text(), "5");
+    ChooseFromTheMenu(&edit, QStringLiteral("&Undo")); // one step back, one left to undo
+    EXPECT_EQ(edit.text(), "121.6506");
+    edit.end(false);
+    CommitFromAnInputMethod(&edit, "9");
+    EXPECT_EQ(edit.text(), "121.6506");
 }
 
 TEST(CMyEditTest, DropsEveryTypedCharacterWhenTypingIsOff)
