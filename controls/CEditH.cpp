@@ -1,8 +1,10 @@
 #include "controls/CEditH.h"
 
+#include "controls/PixelFrame.h"
 #include "platform/framework/SystemColors.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 
 CEditH::CEditH(QWidget* parent)
@@ -47,7 +49,10 @@ void CEditH::SetClientEdge(bool on)
 void CEditH::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    // Focus back from the context menu was never away for the user: the
+    // menu's Paste goes where the cursor stood.
+    if (event->reason() != Qt::PopupFocusReason)
+        selectAll();
 }
 
 void CEditH::paintEvent(QPaintEvent* event)
@@ -56,8 +61,8 @@ void CEditH::paintEvent(QPaintEvent* event)
     if (!m_clientEdge)
         return;
     QPainter painter(this);
-    painter.setPen(isEnabled() ? m_clrBorder : m_clrBorderDisabled);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor& border = isEnabled() ? m_clrBorder : m_clrBorderDisabled;
+    PixelFrame::Draw(painter, rect(), border, border);
 }
 
 void CEditH::changeEvent(QEvent* event)

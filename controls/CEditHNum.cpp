@@ -1,21 +1,20 @@
 #include "controls/CEditHNum.h"
 
+#include "controls/ChangeValidator.h"
 #include "controls/DecimalText.h"
 #include "platform/framework/CharMessage.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
+#include <algorithm>
 
 CEditHNum::CEditHNum(QWidget* parent)
     : CEditH(parent)
 {
-    // Text dragged in would pass by the filter; the edits of a dialog
-    // template take no dropped text.
+    // The edits of a dialog template take no dropped text.
     setAcceptDrops(false);
+    new ChangeValidator(this, [this](const QString& before, const QString& after) { return AsTyped(before, after); });
 }
 
 QString CEditHNum::TextWith(const QString& typed) const
@@ -36,26 +35,44 @@ bool CEditHNum::TakesCharacter(QChar typed) const
            || (m_allowDecimals && code == CharMessage::kPoint);
 }
 
-bool CEditHNum::TakesText(const QString& after) const
+bool CEditHNum::TakesText(const QString& before, const QString& after) const
 {
     // Judged on the text the change would make, so that a point typed over
     // a selection holding the old one, or a digit typed before the point,
     // is taken.
-    return !m_allowDecimals || DecimalText::Allowed(text(), after, m_maxDecimals);
+    return !m_allowDecimals || DecimalText::Allowed(before, after, m_maxDecimals);
+}
+
+std::optional<QString> CEditHNum::AsTyped(const QString& before, const QString& after) const
+{
+    // What the change put in lies between what it kept of the text at
+    // either end.
+    const qsizetype kept = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < kept && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < kept - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    QString put = after.mid(head, after.size() - head - tail);
+    if (put.isEmpty())
+        return after; // only deleted, as backspace and Delete do
+    put.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!std::all_of(put.cbegin(), put.cend(), [this](QChar c) { return TakesCharacter(c); }))
+        return std::nullopt;
+    QString made = after;
+    made.replace(head, put.size(), put);
+    if (!TakesText(before, made))
+        return std::nullopt;
+    return made;
 }
 
 void CEditHNum::PasteAsTyped()
 {
     QString pasted = QGuiApplication::clipboard()->text();
     pasted.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (pasted.isEmpty() || isReadOnly())
-        return;
-    for (const QChar typed : pasted) {
-        if (!TakesCharacter(typed))
-            return;
-    }
-    if (TakesText(TextWith(pasted)))
-        insert(pasted);
+    if (!pasted.isEmpty() && !isReadOnly())
+        insert(pasted); // judged by the validator as any change
 }
 
 void CEditHNum::keyPressEvent(QKeyEvent* event)
@@ -79,7 +96,7 @@ void CEditHNum::keyPressEvent(QKeyEvent* event)
     const bool comma = code == CharMessage::kComma;
     if (comma)
         code = CharMessage::kPoint;
-    if (!TakesCharacter(QChar(code)) || !TakesText(TextWith(QString(QChar(code))))) {
+    if (!TakesCharacter(QChar(code)) || !TakesText(text(), TextWith(QString(QChar(code))))) {
         event->accept();
         return;
     }
@@ -90,18 +107,4 @@ void CEditHNum::keyPressEvent(QKeyEvent* event)
         return;
     }
     CEditH::keyPressEvent(event);
-}
-
-void CEditHNum::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste follows the same rule as the paste key.
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &CEditHNum::PasteAsTyped);
-        }
-    }
-    menu->popup(event->globalPos());
 }

@@ -1,6 +1,7 @@
 #include "controls/CFlatComboBox.h"
 
 #include "controls/CMyEdit.h"
+#include "controls/PixelFrame.h"
 #include "platform/framework/SystemColors.h"
 
 #include <QAbstractItemView>
@@ -11,18 +12,6 @@ int CFlatComboBox::s_nButtonWidth = 0;
 bool CFlatComboBox::s_bHot = false;
 
 namespace {
-
-// A one-pixel outline: top and left in the first colour, bottom and right in
-// the second.
-void Draw3dRect(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
-{
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    painter.fillRect(r.x(), r.y(), r.width() - 1, 1, topLeft);
-    painter.fillRect(r.x(), r.y(), 1, r.height() - 1, topLeft);
-    painter.fillRect(r.x() + r.width() - 1, r.y(), 1, r.height(), bottomRight);
-    painter.fillRect(r.x(), r.y() + r.height() - 1, r.width(), 1, bottomRight);
-}
 
 QRect Deflated(const QRect& r, int by) { return r.adjusted(by, by, -by, -by); }
 
@@ -113,41 +102,41 @@ void CFlatComboBox::PaintLook(const ComboLook& look)
 {
     QPainter painter(this);
     QRect r = rect();
-    Draw3dRect(painter, r, look.topLeft, look.bottomRight);
+    PixelFrame::Draw(painter, r, look.topLeft, look.bottomRight);
 
     r = Deflated(r, 1);
     const QColor inner = !isEnabled() ? m_clrHighlight : (m_bDarkFrame ? m_clrDarkShadow : m_clrFace);
-    Draw3dRect(painter, r, inner, inner);
+    PixelFrame::Draw(painter, r, inner, inner);
 
     r = Deflated(r, 1);
     const int w = s_nButtonWidth;
     const int right = r.x() + r.width(); // exclusive, as the frame rectangles count it
     if (m_bDarkFrame || m_bCustomBack) {
         // The text area framed in its own background, two pixels on its right.
-        Draw3dRect(painter, QRect(r.x(), r.y(), right - w - 1 - r.x(), r.height()), m_clrEditBack, m_clrEditBack);
-        Draw3dRect(painter, QRect(r.x(), r.y(), right - w - r.x(), r.height()), m_clrEditBack, m_clrEditBack);
+        PixelFrame::Draw(painter, QRect(r.x(), r.y(), right - w - 1 - r.x(), r.height()), m_clrEditBack, m_clrEditBack);
+        PixelFrame::Draw(painter, QRect(r.x(), r.y(), right - w - r.x(), r.height()), m_clrEditBack, m_clrEditBack);
     }
 
     QRect button(right - w, r.y(), w, r.height());
-    Draw3dRect(painter, button, m_clrFace, m_clrFace);
+    PixelFrame::Draw(painter, button, m_clrFace, m_clrFace);
     button = Deflated(button, 1);
-    Draw3dRect(painter, button, m_clrFace, m_clrFace);
+    PixelFrame::Draw(painter, button, m_clrFace, m_clrFace);
     if (!isEnabled())
         return;
 
     button.adjust(0, -1, 0, 1);
     switch (look.state) {
     case kFlat:
-        Draw3dRect(painter, button, m_clrHighlight, m_clrHighlight);
+        PixelFrame::Draw(painter, button, m_clrHighlight, m_clrHighlight);
         button.adjust(-1, 0, 0, 0);
-        Draw3dRect(painter, button, m_clrHighlight, m_clrHighlight);
+        PixelFrame::Draw(painter, button, m_clrHighlight, m_clrHighlight);
         break;
     case kRaised:
-        Draw3dRect(painter, button, m_clrHighlight, m_clrShadow);
+        PixelFrame::Draw(painter, button, m_clrHighlight, m_clrShadow);
         break;
     case kPressed:
         button.translate(1, 1);
-        Draw3dRect(painter, button, m_clrShadow, m_clrHighlight);
+        PixelFrame::Draw(painter, button, m_clrShadow, m_clrHighlight);
         break;
     default:
         break;

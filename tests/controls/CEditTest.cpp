@@ -6,9 +6,46 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QPalette>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Right-clicks the edit and clicks an item of the menu that comes up. The
+// clicks go through the window, as the mouse's do, so that the right button
+// raises the menu.
+void ChooseFromTheMenu(QLineEdit* edit, const QString& item)
+{
+    QTest::mouseClick(edit->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      edit->mapTo(edit->window(), QPoint(4, 4)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(item)) {
+            ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << item.toStdString() << " in the menu";
+}
+
+// Text committed by an input method, as a compose key or an on-screen
+// keyboard sends it.
+void CommitFromAnInputMethod(QLineEdit* edit, const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(edit, &commit);
+}
+
+} // namespace
 
 TEST(CEditHNumTest, TakesTheCharactersOfAWholeNumberOnly)
 {
@@ -160,6 +197,61 @@ TEST(CEditHNumTest, AValueWithMoreDecimalsRefusesOnlyKeysThatAddOne)
     }
 }
 
+TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenOnlyAsTyped)
+{
+    enum Way { kMenuPaste, kInputMethod };
+    struct Case {
+        Way way;
+        bool decimals;
+        const char* shown; // the cursor at its end, where the menu puts the text
+        const char* put;
+        const char* result;
+    } cases[] = {
+        {kMenuPaste, false, "16", "Condenser 3R 16T", "16"},
+        {kMenuPaste, false, "16", "34", "1634"},
+        {kMenuPaste, false, "16", "3.5", "16"},
+        {kMenuPaste, true, "21", ",65", "21.65"}, // the comma as the point, as typed
+        {kMenuPaste, true, "21.65", ".1", "21.65"},
+        {kMenuPaste, true, "21.6506", "7", "21.6506"}, // a fifth decimal to the four the program set
+        {kInputMethod, false, "16", "3R", "16"},
+        {kInputMethod, true, "2", ".5", "2.5"},
+    };
+    for (const Case& c : cases) {
+        CEditHNum edit;
+        edit.m_allowDecimals = c.decimals;
+        edit.show();
+        edit.activateWindow();
+        edit.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        edit.setText(c.shown);
+        if (c.way == kMenuPaste) {
+            QGuiApplication::clipboard()->setText(c.put);
+            ChooseFromTheMenu(&edit, QStringLiteral("&Paste"));
+        } else {
+            CommitFromAnInputMethod(&edit, c.put);
+        }
+        EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.put;
+    }
+}
+
+TEST(CEditHNumTest, UndoGivesBackATextWithMoreDecimalsAndTheEditStillRefusesAfterIt)
+{
+    CEditHNum edit;
+    edit.m_allowDecimals = true;
+    edit.show();
+    edit.setText("21.6506");
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClicks(&edit, "1");
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, "5");
+    EXPECT_EQ(edit.text(), "5");
+    ChooseFromTheMenu(&edit, QStringLiteral("&Undo")); // one step back, one left to undo
+    EXPECT_EQ(edit.text(), "121.6506");
+    edit.end(false);
+    CommitFromAnInputMethod(&edit, "9");
+    EXPECT_EQ(edit.text(), "121.6506");
+}
+
 TEST(CMyEditTest, DropsEveryTypedCharacterWhenTypingIsOff)
 {
     CMyEdit edit;
@@ -194,6 +286,55 @@ TEST(CEditHTest, SelectsAllOnFocusAndKeepsItsColoursAfterAPaletteChange)
     EXPECT_EQ(edit.m_clrBack, QColor(Qt::yellow));
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::yellow));
     QApplication::setPalette(original);
+}
+
+TEST(CEditHTest, TheBorderIsWholeAtEveryPixelRatio)
+{
+    // A ratio of 1.5 puts an edit at odd coordinates between two pixels.
+    struct Case {
+        double ratio;
+        QRect at;
+    } cases[] = {
+        {1.0, {10, 10, 81, 21}},
+        {1.5, {10, 10, 81, 21}},
+        {1.5, {11, 41, 80, 20}},
+        {2.0, {11, 41, 80, 20}},
+    };
+    for (const Case& c : cases) {
+        QWidget face;
+        face.resize(100, 70);
+        CEditH edit(&face);
+        edit.setGeometry(c.at);
+        QImage image(face.size() * c.ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.ratio);
+        face.render(&image);
+
+        // Each side is drawn when one of the two pixel lines nearest it inside
+        // the edit is in the border colour all along the side.
+        const int left = int(std::floor(c.at.x() * c.ratio));
+        const int top = int(std::floor(c.at.y() * c.ratio));
+        const int right = int(std::ceil((c.at.x() + c.at.width()) * c.ratio)) - 1;
+        const int bottom = int(std::ceil((c.at.y() + c.at.height()) * c.ratio)) - 1;
+        const QRgb border = edit.m_clrBorder.rgb();
+        auto column = [&](int x) {
+            for (int y = top + 3; y <= bottom - 3; ++y) {
+                if (image.pixel(x, y) != border)
+                    return false;
+            }
+            return true;
+        };
+        auto row = [&](int y) {
+            for (int x = left + 3; x <= right - 3; ++x) {
+                if (image.pixel(x, y) != border)
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(column(left) || column(left + 1)) << "left at " << c.ratio;
+        EXPECT_TRUE(row(top) || row(top + 1)) << "top at " << c.ratio;
+        EXPECT_TRUE(column(right) || column(right - 1)) << "right at " << c.ratio;
+        EXPECT_TRUE(row(bottom) || row(bottom - 1)) << "bottom at " << c.ratio;
+    }
 }
 
 TEST(CFlatComboBoxTest, HotTrackingDrawsRaisedPressedAndFlat)
