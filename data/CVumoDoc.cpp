@@ -2,6 +2,7 @@
 
 #include "data/DatabaseErrors.h"
 #include "data/EditTransaction.h"
+#include "data/GasCircuitSet.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoRecordset.h"
@@ -214,15 +215,37 @@ bool CVumoDoc::IsTubeFree(int x, int y)
     return true;
 }
 
-bool CVumoDoc::DeleteMultiCircuitSet()
+bool CVumoDoc::ReloadMultiCircuitSet()
+{
+    const bool read = LoadMultiCircuitSet();
+    UpdateAllViews(nullptr, HINT_SET_READ_AGAIN);
+    return read;
+}
+
+CVumoDoc::SetDeletion CVumoDoc::DeleteMultiCircuitSet()
 {
     // A closed connection was reported when it failed to open.
     if (m_connection.m_pConnection->GetState() != adStateOpen)
-        return false;
+        return SetDeletion::Failed;
     // Head and tubes go together or not at all, in a transaction of their own:
     // inside another one still open the two deletes could part. A set that
     // is still stored keeps its tubes shown.
-    const bool deleted = EditTransaction::RunOwn(m_connection, [this] {
+    SetDeletion refused = SetDeletion::Failed;
+    const bool deleted = EditTransaction::RunOwn(m_connection, [&] {
+        // Only the set as shown: nothing another program drew into it meanwhile.
+        GasCircuitSet stored;
+        bool found = false;
+        if (!GasCircuitSet::ReadSelected(*this, stored, found))
+            return false;
+        if (!found) {
+            refused = SetDeletion::Gone;
+            return false;
+        }
+        const GasCircuitSet shown = GasCircuitSet::Shown(*this);
+        if (!stored.SameHead(shown) || !stored.SameTubes(shown)) {
+            refused = SetDeletion::Changed;
+            return false;
+        }
         return m_connection.Execute(QStringLiteral("DELETE * FROM [QUAMBORI MULTIPLI] WHERE IDBATTERIA = %1 and "
                                                    "IDMULTICIRCTESTA = %2")
                                         .arg(m_coilId)
@@ -232,9 +255,31 @@ bool CVumoDoc::DeleteMultiCircuitSet()
                                         .arg(m_coilId)
                                         .arg(m_setId));
     });
-    if (deleted)
-        m_setTubeList.clear();
-    return deleted;
+    if (!deleted)
+        return refused;
+    m_setTubeList.clear();
+    return SetDeletion::Deleted;
+}
+
+CoilTypeRow CVumoDoc::CoilRow() const
+{
+    const auto whole = [](int value) { return Variant(static_cast<std::int32_t>(value)); };
+    CoilTypeRow row;
+    row[CoilTypeRow::Rows] = whole(m_rowCount);
+    row[CoilTypeRow::Tubes] = whole(m_tubeCount);
+    row[CoilTypeRow::TubeDistance] = Variant(m_tubeDistance);
+    row[CoilTypeRow::RowDistance] = Variant(m_rowDistance);
+    row[CoilTypeRow::Length] = whole(m_length);
+    row[CoilTypeRow::FinPitch] = Variant(m_finPitch);
+    row[CoilTypeRow::Circuits] = whole(m_circuitCount);
+    row[CoilTypeRow::ConnectionPosition] = whole(m_connectionPosition);
+    row[CoilTypeRow::Staggered] = whole(m_staggered);
+    row[CoilTypeRow::Orientation] = whole(m_orientation);
+    row[CoilTypeRow::Description] = Variant(m_description);
+    row[CoilTypeRow::HeaderPosition] = whole(m_headerPosition);
+    row[CoilTypeRow::CircuitType] = whole(m_circuitType);
+    row[CoilTypeRow::SecondRowUp] = whole(m_secondRowUp);
+    return row;
 }
 
 void CVumoDoc::ClearCircuits()

@@ -6,6 +6,7 @@
 
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
+#include "data/CoilTypeRow.h"
 #include "data/infoQuamboriGas.h"
 #include "platform/framework/Document.h"
 
@@ -52,9 +53,21 @@ public:
     // True when no circuit (in multi-circuit mode: no tube of the set) uses
     // the tube at row x, tube y. Asks the circuits loaded from the coil's rows.
     bool IsTubeFree(int x, int y);
-    // Deletes the selected set, its tubes and head together or not at all;
-    // false when nothing was deleted (a failure shown).
-    bool DeleteMultiCircuitSet();
+    // LoadMultiCircuitSet after a change was refused, and every view is told
+    // (HINT_SET_READ_AGAIN) so that each shows the set as stored.
+    bool ReloadMultiCircuitSet();
+    enum class SetDeletion {
+        Deleted,
+        Gone,    // refused: the set is no longer stored
+        Changed, // refused: its head or tubes are no longer those shown
+        Failed,  // the database failed (shown)
+    };
+    // Deletes the selected set, its tubes and head together or not at all,
+    // and only while the database holds it as it is shown. Nothing is shown
+    // for a refusal.
+    SetDeletion DeleteMultiCircuitSet();
+    // The open coil's TIPI_BATTERIE columns as the document holds them.
+    CoilTypeRow CoilRow() const;
     void ClearCircuits();
 
     // The stagger side follows the connection position and the second row up.

@@ -9,6 +9,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -19,6 +21,17 @@ int ReadInt(const CDbRecordset& rows, int index)
 {
     Variant value;
     return rows.GetFieldValue(value, index).lVal;
+}
+
+// A stored size read whole whatever its type: a decimal without its
+// fraction, a NULL or a text that is no number as 0.
+int WholeNumber(const CDbRecordset& rows, int index)
+{
+    Variant value;
+    rows.GetFieldValue(value, index);
+    if (FAILED(value.ChangeType(VT_R8)) || std::isnan(value.dblVal))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(value.dblVal), double(INT_MIN), double(INT_MAX)));
 }
 } // namespace
 
@@ -62,12 +75,32 @@ bool CoilWrites::FindTakenTube(CDbConnection& connection, int coilId, const std:
 
 bool CoilWrites::CoilExists(CDbConnection& connection, int coilId, bool& exists)
 {
+    std::optional<QSize> size;
+    if (!ReadCoilSize(connection, coilId, size))
+        return false;
+    exists = size.has_value();
+    return true;
+}
+
+bool CoilWrites::ReadCoilSize(CDbConnection& connection, int coilId, std::optional<QSize>& size)
+{
     CDbRecordset rows(&connection);
-    if (!rows.Open(adOpenStatic, QStringLiteral("SELECT IDBATTERIA FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coilId),
+    if (!rows.Open(adOpenStatic,
+                   QStringLiteral("SELECT NUMRANGHI, NUMTUBI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coilId),
                    adLockReadOnly, adCmdText))
         return false;
-    exists = !rows.IsEOF();
+    size.reset();
+    if (!rows.IsEOF())
+        size = QSize(WholeNumber(rows, 0), WholeNumber(rows, 1));
     return true;
+}
+
+std::optional<QPoint> CoilWrites::FirstOutside(const std::vector<QPoint>& tubes, const QSize& size)
+{
+    const auto found = std::find_if(tubes.begin(), tubes.end(), [&](const QPoint& tube) {
+        return tube.x() < 1 || tube.x() > size.width() || tube.y() < 1 || tube.y() > size.height();
+    });
+    return found == tubes.end() ? std::nullopt : std::optional<QPoint>(*found);
 }
 
 bool CoilWrites::ReadCircuits(CDbConnection& connection, int coilId, Circuits& circuits)
@@ -107,6 +140,17 @@ bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, 
     return true;
 }
 
+bool CoilWrites::CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& shown,
+                                  bool& same)
+{
+    std::vector<QPoint> stored;
+    if (!ReadCircuit(connection, coilId, number, stored))
+        return false;
+    const auto index = static_cast<std::size_t>(number - 1);
+    same = number >= 1 && index < shown.size() && stored == shown[index];
+    return true;
+}
+
 CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes)
 {
     std::optional<QPoint> taken;
@@ -125,11 +169,14 @@ CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coil
     Result result;
     Outcome checked = Outcome::Failed;
     const bool kept = EditTransaction::RunOwn(connection, [&] {
-        bool coilStored = false;
-        if (!CoilExists(connection, coilId, coilStored))
+        std::optional<QSize> size;
+        if (!ReadCoilSize(connection, coilId, size))
             return false;
-        if (!coilStored) {
-            result.coilGone = true;
+        if (size)
+            result.coilSize = *size;
+        result.coilGone = !size;
+        result.outside = size ? FirstOutside(tubes, *size) : std::nullopt;
+        if (result.coilGone || result.outside) {
             checked = Outcome::Refused;
             return false;
         }

@@ -2,11 +2,13 @@
 // Adding a circuit to a coil the way every change of the circuits must be
 // made: in a write transaction of its own, deciding from what the database
 // holds inside it, never from what a window remembers. The coil must still be
-// stored, the new circuit takes the number after the highest one stored for
-// the coil, and its tubes are checked free in the database before any row is
-// written; a check that fails writes nothing.
+// stored with every tube inside its rows and tubes, the new circuit takes the
+// number after the highest one stored for the coil, and its tubes are checked
+// free in the database before any row is written; a check that fails writes
+// nothing.
 
 #include <QPoint>
+#include <QSize>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -25,6 +27,8 @@ public:
         int number = 0;                // NUMCIRC of the stored circuit
         std::optional<QPoint> taken;   // the tube found taken (stored form)
         bool coilGone = false;         // refused: the coil is no longer stored
+        std::optional<QPoint> outside; // refused: the first tube outside the coil as stored
+        QSize coilSize;                // the coil's rows (width) and tubes (height) as stored
     };
     // A coil's circuits: each one's tubes in their order along it.
     using Circuits = std::vector<std::vector<QPoint>>;
@@ -46,6 +50,12 @@ public:
                               std::optional<QPoint>& taken);
     // Whether the coil's row is stored. False when it could not be read (shown).
     static bool CoilExists(CDbConnection& connection, int coilId, bool& exists);
+    // The coil's rows (width) and tubes (height) as stored, none when the
+    // coil is not stored. False when it could not be read (shown).
+    static bool ReadCoilSize(CDbConnection& connection, int coilId, std::optional<QSize>& size);
+    // The first of `tubes`, in their order, outside rows 1..width and tubes
+    // 1..height of `size`.
+    static std::optional<QPoint> FirstOutside(const std::vector<QPoint>& tubes, const QSize& size);
     // The coil's circuits as stored, built from runs of rows with one
     // circuit number in IDCOORDINATA order, as the document builds those it
     // shows. False when the rows could not be read (shown).
@@ -53,4 +63,8 @@ public:
     // The tubes of circuit `number` of the coil, in IDCOORDINATA order.
     // False when they could not be read (shown).
     static bool ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes);
+    // Whether circuit `number` is stored as `shown` holds it, tube for tube
+    // and in order. False when it could not be read (shown).
+    static bool CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& shown,
+                                 bool& same);
 };

@@ -90,10 +90,14 @@ void CQuamboriGasView::BindSetCombo()
 
 void CQuamboriGasView::OnUpdate(CView*, int hint)
 {
-    if (hint != HINT_MULTI_CIRCUIT_MODE)
-        return;
     CVumoDoc* doc = GetDocument();
     if (!doc)
+        return;
+    if (hint == HINT_SET_READ_AGAIN) {
+        ShowSetsAsStored();
+        return;
+    }
+    if (hint != HINT_MULTI_CIRCUIT_MODE)
         return;
     // A read that failed has said so: the rest of the switch reads nothing
     // more, and the list shows no set.
@@ -112,11 +116,9 @@ void CQuamboriGasView::OnCommand(int id)
         OnDeleteSet();
 }
 
-bool CQuamboriGasView::RefillSetCombo()
+bool CQuamboriGasView::FillSetList()
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc)
-        return false;
     BindSetCombo();
     m_comboSets.ResetContent();
     m_comboSets.OpenSource(QStringLiteral("Select * from [QUAMBORI MULTIPLI - TESTA] where IDBATTERIA = %1 "
@@ -131,10 +133,36 @@ bool CQuamboriGasView::RefillSetCombo()
         return false;
     }
     m_comboSets.FillCombo();
+    return true;
+}
+
+bool CQuamboriGasView::RefillSetCombo()
+{
+    CVumoDoc* doc = GetDocument();
+    if (!doc || !FillSetList())
+        return false;
     doc->m_setId = m_comboSets.GetSelectedKey();
     const bool read = doc->LoadMultiCircuitSet();
     UpdateData(false);
     return read;
+}
+
+void CQuamboriGasView::ShowSetsAsStored()
+{
+    // The document has just read its selected set: it stays selected while
+    // it is still listed; a set no longer stored gives way to the first one.
+    CVumoDoc* doc = GetDocument();
+    const int shown = doc->m_setId;
+    if (!FillSetList())
+        return;
+    m_comboSets.SelectByKey(shown);
+    if (m_comboSets.GetSelectedKey() != shown) {
+        m_comboSets.setCurrentIndex(m_comboSets.count() > 0 ? 0 : -1);
+        doc->m_setId = m_comboSets.GetSelectedKey();
+        doc->LoadMultiCircuitSet();
+    }
+    UpdateData(false);
+    RepaintMainWindow();
 }
 
 void CQuamboriGasView::ShowNoSet()
@@ -173,12 +201,41 @@ void CQuamboriGasView::OnSelChangeSet()
     ShowSelectedSet();
 }
 
+QString CQuamboriGasView::SetGoneText()
+{
+    return QStringLiteral("The set was not deleted: it is no longer in the database.");
+}
+
+QString CQuamboriGasView::SetChangedText()
+{
+    return QStringLiteral("The set was not deleted: its gas circuits have changed since they were shown.");
+}
+
 void CQuamboriGasView::OnDeleteSet()
 {
     CVumoDoc* doc = GetDocument();
-    // A failure has been shown once: the set stays listed and shown, and
-    // nothing more is read in this action.
-    if (!doc || !doc->DeleteMultiCircuitSet() || !RefillSetCombo())
+    if (!doc)
+        return;
+    // With no set selected there is nothing to delete: the list is read again.
+    const CVumoDoc::SetDeletion deletion =
+        doc->m_setId == -1 ? CVumoDoc::SetDeletion::Deleted : doc->DeleteMultiCircuitSet();
+    switch (deletion) {
+    case CVumoDoc::SetDeletion::Deleted:
+        break;
+    case CVumoDoc::SetDeletion::Failed:
+        // Shown once: the set stays listed and shown, and nothing more is
+        // read in this action.
+        return;
+    case CVumoDoc::SetDeletion::Gone:
+        AfxMessageBox(SetGoneText(), MB_OK | MB_ICONWARNING);
+        break;
+    case CVumoDoc::SetDeletion::Changed:
+        // The set stays selected, shown as stored.
+        AfxMessageBox(SetChangedText(), MB_OK | MB_ICONWARNING);
+        doc->ReloadMultiCircuitSet();
+        return;
+    }
+    if (!RefillSetCombo())
         return;
     ShowSelectedSet();
 }

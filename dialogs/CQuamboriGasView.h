@@ -34,8 +34,9 @@ public:
     // The form's initial update, then the list is bound to the document's
     // open connection; it stays empty until multi-circuit mode is toggled.
     void OnInitialUpdate() override;
-    // Only the multi-circuit mode hint: the selected set is reloaded while
-    // the mode is on and the list refilled either way. Nothing repaints.
+    // The multi-circuit mode hint: the selected set is reloaded while the
+    // mode is on and the list refilled either way; nothing repaints. The
+    // hint of a set read again: the list and fields show the sets as stored.
     void OnUpdate(CView* sender, int hint) override;
     void OnCommand(int id) override;
 
@@ -44,7 +45,13 @@ public:
     bool RefillSetCombo();
     void OnAddSet();
     void OnSelChangeSet();
+    // Deletes the selected set while it is stored as shown; otherwise says
+    // what changed and shows the sets as stored.
     void OnDeleteSet();
+
+    // The messages of a deletion refused.
+    static QString SetGoneText();
+    static QString SetChangedText();
 
     CDAOCombo m_comboSets;
 
@@ -61,5 +68,11 @@ private:
     void ShowSelectedSet();
     // After a failed read: an empty list, no set selected, the fields 0.
     void ShowNoSet();
+    // Lists the open coil's sets, item 0 selected; false when they could not
+    // be read (shown, and no set shown).
+    bool FillSetList();
+    // The list read again with the document's selected set kept while it is
+    // listed (the first otherwise), the fields showing it; repaints.
+    void ShowSetsAsStored();
     void RepaintMainWindow();
 };

@@ -57,6 +57,10 @@ void CQuamboroView::OnOpenCoil()
         m_currentCircuit.clear();
         Invalidate();
     }
+    // Without a database there is nothing to search: the connection has said
+    // why, and no empty search opens after it.
+    if (!doc->m_connection.EnsureOpen())
+        return;
     CDlgRicercaBat dialog(*doc);
     if (dialog.DoModal() != IDOK) {
         // A coil added from the search and not opened after it is shown all the same.

@@ -32,8 +32,9 @@ void CQuamboroView::OnClearLayout()
     CVumoDoc* doc = GetDocument();
     if (!doc || AfxMessageBox(QStringLiteral("Do you want to reset the current circuit layout"), MB_YESNO) != IDYES)
         return;
-    if (CircuitEditor::ClearLayout(*doc))
-        Invalidate();
+    // Cleared or not, the circuits shown may have been read again.
+    CircuitEditor::ClearLayout(*doc);
+    Invalidate();
 }
 
 void CQuamboroView::OnUpdateClearLayout(CCmdUI* pCmdUI)
@@ -53,8 +54,9 @@ void CQuamboroView::OnDeleteCoil()
     if (AfxMessageBox(QStringLiteral("Do you want to delete the current layout from circuits database ?"), MB_YESNO)
         != IDYES)
         return;
-    if (CircuitEditor::DeleteCoil(*doc))
-        Invalidate();
+    // Deleted or not, what is shown may have been read again.
+    CircuitEditor::DeleteCoil(*doc);
+    Invalidate();
 }
 
 void CQuamboroView::OnBendView()
@@ -108,8 +110,10 @@ void CQuamboroView::OnUpdateMultiCircuitMode(CCmdUI* pCmdUI)
 
 void CQuamboroView::OnCopyCircuit()
 {
-    if (CVumoDoc* doc = GetDocument())
-        CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, m_appendToClipboard);
+    CVumoDoc* doc = GetDocument();
+    // A refused copy has shown the circuits as stored.
+    if (doc && !CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, m_appendToClipboard))
+        Invalidate();
 }
 
 void CQuamboroView::OnUpdateCopyCircuit(CCmdUI* pCmdUI)
@@ -142,9 +146,12 @@ void CQuamboroView::OnUpdatePasteCircuit(CCmdUI* pCmdUI)
 void CQuamboroView::PasteImageOfSelected(bool mirrored)
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc || doc->m_selectedCircuit == 0
-        || !CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, false))
+    if (!doc || doc->m_selectedCircuit == 0)
         return;
+    if (!CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, false)) {
+        Invalidate(); // the circuits as stored, after a refused copy
+        return;
+    }
     m_pasteSymmetric = true;
     m_pasteMirrored = mirrored;
     OnPasteCircuit();

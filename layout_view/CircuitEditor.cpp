@@ -3,6 +3,7 @@
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
+#include "data/GasCircuitSet.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ErrorInfo.h"
@@ -52,6 +53,34 @@ QString CircuitEditor::CircuitChangedText()
                           "shown.");
 }
 
+QString CircuitEditor::GasCircuitChangedText(int gasCircuit)
+{
+    return QStringLiteral("Gas circuit %1 was not removed: the gas circuits of this set have changed since they were "
+                          "shown.")
+        .arg(gasCircuit);
+}
+
+QString CircuitEditor::GasSetGoneText(int gasCircuit)
+{
+    return QStringLiteral("Gas circuit %1 was not removed: the set is no longer in the database.").arg(gasCircuit);
+}
+
+QString CircuitEditor::CoilGoneText()
+{
+    return QStringLiteral("The coil was not deleted: it is no longer in the database.");
+}
+
+QString CircuitEditor::CoilChangedText()
+{
+    return QStringLiteral("The coil was not deleted: it was changed by another program after it was opened. Open it "
+                          "again to see its values.");
+}
+
+QString CircuitEditor::CoilCircuitsChangedText()
+{
+    return QStringLiteral("The coil was not deleted: the circuits of this coil have changed since they were shown.");
+}
+
 QString CircuitEditor::LayoutChangedText()
 {
     return QStringLiteral("The layout was not cleared: the circuits of this coil have changed since they were "
@@ -69,11 +98,10 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
     const bool removed = EditTransaction::Run(connection, [&] {
         // Only the circuit the view shows, tube for tube and in order, so
         // that nothing is removed that the user did not choose.
-        std::vector<QPoint> stored;
-        if (!CoilWrites::ReadCircuit(connection, doc.m_coilId, circuit, stored))
+        bool same = false;
+        if (!CoilWrites::CircuitIsAsShown(connection, doc.m_coilId, circuit, doc.m_circuits, same))
             return false;
-        const auto shown = static_cast<std::size_t>(circuit - 1);
-        changed = shown >= doc.m_circuits.size() || stored != doc.m_circuits[shown];
+        changed = !same;
         return !changed
             && connection.Execute(QStringLiteral("DELETE from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2")
                                       .arg(circuit)
@@ -93,13 +121,31 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
 bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)
 {
     CDbConnection& connection = doc.m_connection;
+    QString refusal;
     const bool removed = EditTransaction::Run(connection, [&] {
+        // Only the gas circuit the view shows, tube for tube, of a set still stored.
+        GasCircuitSet stored;
+        bool found = false;
+        if (!GasCircuitSet::ReadSelected(doc, stored, found))
+            return false;
+        if (!found) {
+            refusal = GasSetGoneText(gasCircuit);
+            return false;
+        }
+        if (stored.TubesOf(gasCircuit) != GasCircuitSet::Shown(doc).TubesOf(gasCircuit)) {
+            refusal = GasCircuitChangedText(gasCircuit);
+            return false;
+        }
         return connection.Execute(QStringLiteral("DELETE from [QUAMBORI MULTIPLI] where NCOLLETTORE = %1 and "
                                                  "IDMULTICIRCTESTA = %2 and IDBATTERIA = %3")
                                       .arg(gasCircuit)
                                       .arg(doc.m_setId)
                                       .arg(doc.m_coilId));
     });
+    if (!refusal.isEmpty()) {
+        AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
+        doc.ReloadMultiCircuitSet();
+    }
     if (!removed)
         return false;
     doc.m_currentGasCircuit = gasCircuit;
@@ -137,12 +183,51 @@ bool CircuitEditor::DeleteCoil(CVumoDoc& doc)
     if (!doc.ReadyToWrite())
         return false;
     CDbConnection& connection = doc.m_connection;
+    enum class Refusal { None, Gone, RowChanged, CircuitsChanged } refusal = Refusal::None;
     const bool deleted = EditTransaction::Run(connection, [&] {
         const int coil = doc.m_coilId;
+        // Only the coil as shown: its row as the document holds it (the
+        // second row up is the layout's own until the coil is saved) and
+        // every circuit as drawn.
+        CoilTypeRow stored;
+        switch (CoilTypeRow::Read(connection, coil, stored)) {
+        case CoilTypeRow::Found::Failed:
+            return false;
+        case CoilTypeRow::Found::No:
+            refusal = Refusal::Gone;
+            return false;
+        case CoilTypeRow::Found::Yes:
+            break;
+        }
+        if (!stored.ReadsAs(doc.CoilRow(), CoilTypeRow::SecondRowUp)) {
+            refusal = Refusal::RowChanged;
+            return false;
+        }
+        CoilWrites::Circuits circuits;
+        if (!CoilWrites::ReadCircuits(connection, coil, circuits))
+            return false;
+        if (circuits != doc.m_circuits) {
+            refusal = Refusal::CircuitsChanged;
+            return false;
+        }
         return connection.Execute(QStringLiteral("delete * from TIPI_BATTERIE where IDBATTERIA = %1").arg(coil))
                && connection.Execute(QStringLiteral("delete * from COORDINATE where IDBATTERIA = %1").arg(coil));
     });
-    if (!deleted)
+    switch (refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::Gone:
+        AfxMessageBox(CoilGoneText(), MB_OK | MB_ICONWARNING);
+        break;
+    case Refusal::RowChanged:
+        AfxMessageBox(CoilChangedText(), MB_OK | MB_ICONWARNING);
+        return false;
+    case Refusal::CircuitsChanged:
+        AfxMessageBox(CoilCircuitsChangedText(), MB_OK | MB_ICONWARNING);
+        doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
+        return false;
+    }
+    if (!deleted && refusal != Refusal::Gone)
         return false;
     // No coil is open any more, so no circuit of it is either, and the
     // window names none, as at start-up.

@@ -23,9 +23,10 @@ public:
     // Removes the selected circuit and renumbers the later ones so that no
     // number is missing; in multi-circuit mode removes the selected gas
     // circuit's tubes from the set, which makes it the next one to draw.
-    // A circuit that the database no longer holds as the view shows it, tube
-    // for tube, is not removed: the user is told and shown the circuits as
-    // stored. False when nothing was removed.
+    // A circuit (or gas circuit) that the database no longer holds as the
+    // view shows it, tube for tube, is not removed: the user is told and
+    // shown the circuits (or the set) as stored. False when nothing was
+    // removed.
     static bool RemoveSelectedCircuit(CVumoDoc& doc);
     // Removes every circuit of the open coil; the coil and its sets stay.
     // Circuits stored otherwise than shown are not removed: the user is told
@@ -33,14 +34,23 @@ public:
     static bool ClearLayout(CVumoDoc& doc);
     // Deletes the open coil's row and its circuits; no coil is open then,
     // and the document's coil sizes and description are those of no coil.
+    // A coil whose row or circuits the database no longer holds as shown is
+    // not deleted: the user is told, and shown the circuits as stored. A coil
+    // that is no longer stored is told, and then shown as after a deletion
+    // (true).
     static bool DeleteCoil(CVumoDoc& doc);
     // Flips the raised second row of the open coil's drawing (not stored).
     static void ToggleSecondRowUp(CVumoDoc& doc);
 
-    // The messages of a removal and a clear refused because the circuits
-    // have changed.
+    // The messages of a removal, a clear and a deletion refused because
+    // what was shown has changed or is gone.
     static QString CircuitChangedText();
+    static QString GasCircuitChangedText(int gasCircuit);
+    static QString GasSetGoneText(int gasCircuit);
     static QString LayoutChangedText();
+    static QString CoilGoneText();
+    static QString CoilChangedText();
+    static QString CoilCircuitsChangedText();
 
 private:
     static bool RemoveCircuit(CVumoDoc& doc, int circuit);

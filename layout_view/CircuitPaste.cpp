@@ -22,6 +22,22 @@ QString CircuitPaste::RefusalText()
     return QStringLiteral("The circuit cannot be copied in this position");
 }
 
+QString CircuitPaste::CopyChangedText()
+{
+    return QStringLiteral("The circuit was not copied: the circuits of this coil have changed since they were shown.");
+}
+
+QString CircuitPaste::CopyCoilGoneText()
+{
+    return QStringLiteral("The circuit was not copied: the coil is no longer in the database.");
+}
+
+QString CircuitPaste::ImagesChangedText()
+{
+    return QStringLiteral("The symmetric circuits were not generated: the circuits of this coil have changed since "
+                          "they were shown.");
+}
+
 bool CircuitPaste::Copy(int circuit, bool append)
 {
     if (circuit == 0)
@@ -42,6 +58,18 @@ bool CircuitPaste::Copy(int circuit, bool append)
     }
     rows.Close();
 
+    // Only the circuit the user chose, tube for tube and in order: under its
+    // number the database may now hold another one.
+    const auto shown = static_cast<std::size_t>(circuit - 1);
+    if (circuit < 1 || shown >= m_doc.m_circuits.size() || tubes != m_doc.m_circuits[shown]) {
+        bool coilStored = false;
+        if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
+            return false;
+        AfxMessageBox(coilStored ? CopyChangedText() : CopyCoilGoneText(), MB_OK | MB_ICONWARNING);
+        m_doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
+        return false;
+    }
+
     if (!append)
         m_clipboard.clear();
     else if (!m_clipboard.empty() && !tubes.empty())
@@ -60,15 +88,15 @@ CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlace
 
 void CircuitPaste::TellRefusal(const QString& notFitting)
 {
-    if (m_coilGone)
-        AfxMessageBox(CircuitStore::CoilGoneText(), MB_OK | MB_ICONWARNING);
+    if (!m_coilChanged.isEmpty())
+        AfxMessageBox(m_coilChanged, MB_OK | MB_ICONWARNING);
     else
         AfxMessageBox(notFitting, MB_OK);
 }
 
 CircuitPaste::Outcome CircuitPaste::PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode)
 {
-    m_coilGone = false;
+    m_coilChanged.clear();
     std::optional<QPoint> target;
     if (TubeHitTest::IsTube(menuTube))
         target = menuTube - QPoint(1, 1);
@@ -90,6 +118,12 @@ CircuitPaste::Outcome CircuitPaste::PasteUntold(const QPoint& menuTube, Clipboar
 
 void CircuitPaste::PasteImagesOfAll(bool mirrored)
 {
+    // Images only of the circuits shown, all of them as shown.
+    m_coilChanged.clear();
+    if (!CircuitsAreAsShown()) {
+        m_doc.m_selectedCircuit = 0;
+        return;
+    }
     // The circuits the pastes add are not visited.
     const int count = static_cast<int>(m_doc.m_circuits.size());
     int notCopied = 0;
@@ -97,18 +131,34 @@ void CircuitPaste::PasteImagesOfAll(bool mirrored)
     for (int circuit = 1; circuit <= count && !ended; ++circuit) {
         m_doc.m_selectedCircuit = circuit;
         // A circuit whose image does not fit is counted and the next goes on;
-        // a database failure has been shown and ends the command, as does a
-        // coil that is no longer stored.
-        const Outcome outcome =
-            Copy(circuit, false) ? PasteUntold(TubeHitTest::NoTube(), {true, mirrored}) : Outcome::Failed;
-        ended = outcome == Outcome::Failed || m_coilGone;
-        if (outcome == Outcome::Refused && !m_coilGone)
+        // a database failure, or a copy refused, has been shown and ends the
+        // command, as does a coil that is no longer stored as shown.
+        const bool copied = Copy(circuit, false);
+        const Outcome outcome = copied ? PasteUntold(TubeHitTest::NoTube(), {true, mirrored}) : Outcome::Failed;
+        ended = outcome == Outcome::Failed || !m_coilChanged.isEmpty();
+        if (outcome == Outcome::Refused && m_coilChanged.isEmpty())
             ++notCopied;
     }
     m_doc.m_selectedCircuit = 0;
     // One message for the whole command, however many images did not fit.
-    if (m_coilGone || (!ended && notCopied > 0))
+    if (!m_coilChanged.isEmpty() || (!ended && notCopied > 0))
         TellRefusal(RefusalText() + QStringLiteral("\n(%1 of %2 circuits were not copied)").arg(notCopied).arg(count));
+}
+
+bool CircuitPaste::CircuitsAreAsShown()
+{
+    if (m_doc.m_coilId == -1 || !m_doc.m_coordinates || !m_doc.ReadyToWrite())
+        return false;
+    bool coilStored = false;
+    CoilWrites::Circuits stored;
+    if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored)
+        || (coilStored && !CoilWrites::ReadCircuits(m_doc.m_connection, m_doc.m_coilId, stored)))
+        return false;
+    if (coilStored && stored == m_doc.m_circuits)
+        return true;
+    AfxMessageBox(coilStored ? ImagesChangedText() : CircuitStore::CoilGoneText(), MB_OK | MB_ICONWARNING);
+    Reload(CVumoDoc::ReadFailure::Quiet);
+    return false;
 }
 
 CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode,
@@ -121,7 +171,8 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
         bool coilStored = false;
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
             return Outcome::Failed;
-        m_coilGone = !coilStored;
+        if (!coilStored)
+            m_coilChanged = CircuitStore::CoilGoneText();
         return coilStored ? Outcome::Stored : Outcome::Refused;
     }
     const auto placements =
@@ -137,7 +188,8 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
         const CoilWrites::Result stored = CoilWrites::AppendCircuit(
             m_doc.m_connection, m_doc.m_coilId, *placed, [&] { return CheckStoredTubes(segment.start, *placed); });
         if (stored.outcome != Outcome::Stored) {
-            m_coilGone = stored.coilGone;
+            if (stored.coilGone || stored.outside)
+                m_coilChanged = CircuitStore::RefusalText(stored);
             return stored.outcome;
         }
         storedAny = true;

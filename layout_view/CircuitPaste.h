@@ -8,7 +8,9 @@
 // the circuits the database holds. A circuit whose tube would leave the coil
 // or fall on a stored tube (one of the same paste included) is refused with a
 // message and ends the paste; the circuits stored before it stay stored. A
-// coil that is no longer in the database takes no circuit, and says so.
+// coil that is no longer in the database, or whose rows and tubes as stored
+// no longer hold a pasted tube, takes no circuit, and says so. Only a circuit
+// stored as the view shows it is copied.
 
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
@@ -32,7 +34,8 @@ public:
     // Copies the tubes of circuit `circuit` of the open coil, in their stored
     // order, into the clipboard: after what it holds and a separator when
     // appending, in place of it otherwise. Nothing happens for 0. False, with
-    // the clipboard unchanged, when the tubes cannot be read.
+    // the clipboard unchanged, when the tubes cannot be read (shown) or are
+    // not those the view shows (told, and the circuits as stored shown).
     bool Copy(int circuit, bool append);
 
     // Pastes the clipboard onto the tube under the context menu (view form,
@@ -45,19 +48,26 @@ public:
     // Copies each circuit the coil has now and pastes its symmetric (or
     // mirrored symmetric) image; a circuit whose image does not fit is
     // refused and the others go on, and one message after the command says
-    // how many did not fit. A database failure or a coil no longer stored
-    // ends the command; the images stored before it stay. Nothing is
-    // selected afterwards.
+    // how many did not fit. Circuits stored otherwise than shown make no
+    // image at all (told, and shown as stored). A database failure or a coil
+    // no longer stored as shown ends the command; the images stored before
+    // it stay. Nothing is selected afterwards.
     void PasteImagesOfAll(bool mirrored);
 
-    // The message of a refused paste.
+    // The messages of a refused paste, copy and images of every circuit.
     static QString RefusalText();
+    static QString CopyChangedText();
+    static QString CopyCoilGoneText();
+    static QString ImagesChangedText();
 
 private:
     // Paste without the message of a refusal.
     Outcome PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode);
-    // The message of a refusal: the coil no longer stored, else `notFitting`.
+    // The message of a refusal: what changed in the coil, else `notFitting`.
     void TellRefusal(const QString& notFitting);
+    // Whether the coil is stored with the circuits shown; otherwise says so
+    // and shows them as stored (a failure has been shown).
+    bool CircuitsAreAsShown();
     // Places and stores the copied circuits one after the other; storedAny
     // tells whether one was stored before the outcome.
     Outcome StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode, bool& storedAny);
@@ -70,6 +80,7 @@ private:
 
     CVumoDoc& m_doc;
     std::vector<QPoint>& m_clipboard;
-    // The last paste was refused because the coil is no longer stored.
-    bool m_coilGone = false;
+    // Why the last paste was refused when the coil is no longer stored as
+    // shown (gone, or too small for a tube); empty otherwise.
+    QString m_coilChanged;
 };

@@ -1,10 +1,9 @@
 #include "layout_view/CircuitStore.h"
 
-#include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
-#include "platform/database/AdoConstants.h"
+#include "data/GasCircuitSet.h"
 #include "platform/framework/MessageBoxPresenter.h"
 
 #include <algorithm>
@@ -15,6 +14,16 @@ QString CircuitStore::TubeTakenText(const QPoint& tube)
     return QStringLiteral("The circuit was not stored: row %1, tube %2 is already in a circuit of this coil.")
         .arg(tube.x())
         .arg(tube.y());
+}
+
+QString CircuitStore::OutsideCoilText(const QPoint& tube, const QSize& coil)
+{
+    return QStringLiteral("The circuit was not stored: row %1, tube %2 is outside the coil, which now has %3 rows of "
+                          "%4 tubes.")
+        .arg(tube.x())
+        .arg(tube.y())
+        .arg(coil.width())
+        .arg(coil.height());
 }
 
 QString CircuitStore::GasTubeTakenText(int gasCircuit, const QPoint& tube)
@@ -45,6 +54,33 @@ QString CircuitStore::GasSetGoneText(int gasCircuit)
     return QStringLiteral("Gas circuit %1 was not stored: the set is no longer in the database.").arg(gasCircuit);
 }
 
+QString CircuitStore::GasOutsideCoilText(int gasCircuit, const QPoint& tube, const QSize& coil)
+{
+    return QStringLiteral("Gas circuit %1 was not stored: row %2, tube %3 is outside the coil, which now has %4 rows "
+                          "of %5 tubes.")
+        .arg(gasCircuit)
+        .arg(tube.x())
+        .arg(tube.y())
+        .arg(coil.width())
+        .arg(coil.height());
+}
+
+QString CircuitStore::GasSetChangedText(int gasCircuit)
+{
+    return QStringLiteral("Gas circuit %1 was not stored: the numbers of gas circuits and tubes of this set have "
+                          "changed since they were shown.")
+        .arg(gasCircuit);
+}
+
+QString CircuitStore::RefusalText(const CoilWrites::Result& refused)
+{
+    if (refused.coilGone)
+        return CoilGoneText();
+    if (refused.outside)
+        return OutsideCoilText(*refused.outside, refused.coilSize);
+    return refused.taken ? TubeTakenText(*refused.taken) : QString();
+}
+
 bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clickedTubes)
 {
     // Tubes clicked on no coil must never land under coil -1.
@@ -61,9 +97,9 @@ bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clicke
         doc.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
         return true;
     case CoilWrites::Outcome::Refused:
-        // Another program stored there, or deleted the coil: show the
-        // circuits as they now are.
-        AfxMessageBox(result.coilGone ? CoilGoneText() : TubeTakenText(*result.taken), MB_OK | MB_ICONWARNING);
+        // Another program stored there, or changed or deleted the coil: show
+        // the circuits as they now are.
+        AfxMessageBox(RefusalText(result), MB_OK | MB_ICONWARNING);
         doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
         return false;
     case CoilWrites::Outcome::Failed:
@@ -79,43 +115,44 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
         if (tube.gasCircuit == gasCircuit)
             tubes.emplace_back(tube.x, tube.y);
 
-    // The set as stored decides: its coil and its head must still be there,
+    // The set as stored decides: its coil must still be there with every
+    // tube inside it, its head must still be there with the numbers shown,
     // its gas circuit must still be missing and none of the tubes may be in it.
     QString refusal;
-    const auto openOfTheSet = [&](CDbRecordset& rows, const QString& selectFrom) {
-        return rows.Open(adOpenStatic,
-                         selectFrom + QStringLiteral(" WHERE IDBATTERIA = %1 AND IDMULTICIRCTESTA = %2")
-                                          .arg(doc.m_coilId)
-                                          .arg(doc.m_setId),
-                         adLockReadOnly, adCmdText);
-    };
     const auto check = [&] {
-        bool coilStored = false;
-        if (!CoilWrites::CoilExists(doc.m_connection, doc.m_coilId, coilStored))
+        std::optional<QSize> coil;
+        if (!CoilWrites::ReadCoilSize(doc.m_connection, doc.m_coilId, coil))
             return false;
-        if (!coilStored) {
+        if (!coil) {
             refusal = GasCoilGoneText(gasCircuit);
             return false;
         }
-        CDbRecordset head(&doc.m_connection);
-        if (!openOfTheSet(head, QStringLiteral("SELECT IDMULTICIRCTESTA FROM [QUAMBORI MULTIPLI - TESTA]")))
+        if (const std::optional<QPoint> outside = CoilWrites::FirstOutside(tubes, *coil)) {
+            refusal = GasOutsideCoilText(gasCircuit, *outside, *coil);
             return false;
-        if (head.IsEOF()) {
+        }
+        GasCircuitSet stored;
+        bool found = false;
+        if (!GasCircuitSet::ReadSelected(doc, stored, found))
+            return false;
+        if (!found) {
             refusal = GasSetGoneText(gasCircuit);
             return false;
         }
-        CDbRecordset rows(&doc.m_connection);
-        if (!openOfTheSet(rows, QStringLiteral("SELECT NCOLLETTORE, X, Y FROM [QUAMBORI MULTIPLI]")))
+        if (!stored.SameHead(GasCircuitSet::Shown(doc))) {
+            refusal = GasSetChangedText(gasCircuit);
             return false;
-        Variant value;
-        for (; !rows.IsEOF() && refusal.isEmpty(); rows.MoveNext()) {
-            const QPoint stored(rows.GetFieldValue(value, 1).lVal, rows.GetFieldValue(value, 2).lVal);
-            if (rows.GetFieldValue(value, 0).lVal == gasCircuit)
-                refusal = GasCircuitStoredText(gasCircuit);
-            else if (std::find(tubes.begin(), tubes.end(), stored) != tubes.end())
-                refusal = GasTubeTakenText(gasCircuit, stored);
         }
-        return refusal.isEmpty();
+        for (const infoQuamboriGas& tube : stored.Tubes()) {
+            const QPoint place(tube.x, tube.y);
+            if (tube.gasCircuit == gasCircuit)
+                refusal = GasCircuitStoredText(gasCircuit);
+            else if (std::find(tubes.begin(), tubes.end(), place) != tubes.end())
+                refusal = GasTubeTakenText(gasCircuit, place);
+            if (!refusal.isEmpty())
+                return false;
+        }
+        return true;
     };
     // Tubes of no coil or no set are never written.
     const bool stored = doc.m_coilId != -1 && doc.m_setId != -1 && EditTransaction::RunOwn(doc.m_connection, [&] {
@@ -138,7 +175,7 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
         return true;
     if (!refusal.isEmpty()) {
         AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
-        doc.LoadMultiCircuitSet();
+        doc.ReloadMultiCircuitSet();
         return false;
     }
     // Nothing of the gas circuit reached the database: its tubes are drawn again.

@@ -1,12 +1,16 @@
 #pragma once
 // Writes a finished circuit of the open coil, or a completed gas circuit of
 // the selected multi-circuit set, to the database in one transaction that
-// decides from what the database holds: a coil (or set) no longer stored, or
-// a tube already taken there, refuses the whole circuit with a message naming
-// it. A store that fails is rolled back whole and shown once; the document
-// then shows what the database holds.
+// decides from what the database holds: a coil (or set) no longer stored, a
+// tube outside the coil's rows and tubes as stored, a set whose numbers are
+// no longer those shown, or a tube already taken there, refuses the whole
+// circuit with a message naming it. A store that fails is rolled back whole
+// and shown once; the document then shows what the database holds.
+
+#include "data/CoilWrites.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -24,11 +28,17 @@ public:
     // the one to draw again, on the set as the database holds it.
     static bool StoreGasCircuit(CVumoDoc& doc, int gasCircuit);
 
+    // The message of a refused circuit: the coil gone, a tube outside it or
+    // a tube taken.
+    static QString RefusalText(const CoilWrites::Result& refused);
     // The messages of a refused store (stored positions).
     static QString TubeTakenText(const QPoint& tube);
+    static QString OutsideCoilText(const QPoint& tube, const QSize& coil);
     static QString GasTubeTakenText(int gasCircuit, const QPoint& tube);
     static QString GasCircuitStoredText(int gasCircuit);
     static QString CoilGoneText();
     static QString GasCoilGoneText(int gasCircuit);
     static QString GasSetGoneText(int gasCircuit);
+    static QString GasOutsideCoilText(int gasCircuit, const QPoint& tube, const QSize& coil);
+    static QString GasSetChangedText(int gasCircuit);
 };

@@ -82,3 +82,6 @@ inline constexpr unsigned UWM_VIEW_SHOWN = WM_USER + 2;  // from the frame to th
 // messages but travel through the document's view update.
 inline constexpr int HINT_MULTI_CIRCUIT_MODE = 1025; // to every view but the toggling one
 inline constexpr int HINT_SET_ADDED = 1026;          // to every view
+// The selected set was read again after a change of it was refused, to every
+// view: each shows the set as stored.
+inline constexpr int HINT_SET_READ_AGAIN = 1027;

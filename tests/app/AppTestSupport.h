@@ -7,11 +7,13 @@
 #include "app/CMainFrame.h"
 #include "app/CVumoApp.h"
 #include "data/CVumoDoc.h"
+#include "dialogs/CDlgRicercaBat.h"
 #include "layout_view/CQuamboroView.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "res/Resource.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ScratchDatabase.h"
+#include "support/WhenModal.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,6 +21,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The search dialog, once shown, opens the coil with this id.
+inline void ChooseInTheSearch(int coilId)
+{
+    WhenModal<CDlgRicercaBat>([coilId](CDlgRicercaBat& search) {
+        search.OnFilter();
+        for (int row = 1; row <= search.m_grid.GetRowCount(); ++row)
+            if (search.m_grid.GetValueRowCol(row, 1) == QString::number(coilId))
+                search.m_grid.SetCurrentCell(row, 1);
+        search.OnCommand(IDOK);
+    });
+}
 
 class AppFixture : public ::testing::Test {
 protected:

@@ -125,14 +125,14 @@ TEST_F(MainFrameTest, PanesShowRowsTubesAndCircuitsLaidOutOfDeclared)
 TEST_F(MainFrameTest, AfterDeleteCoilTitleAndPanesShowNoCoilAsAtStartUp)
 {
     const int coil = database.addCoil(6, 8, 4);
-    database.exec(QStringLiteral("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, 1, 1, 1)").arg(coil));
+    database.exec(QStringLiteral("UPDATE TIPI_BATTERIE SET DESCRIZIONE = 'BT 6x8' WHERE IDBATTERIA = %1; "
+                                 "INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, 1, 1, 1)")
+                      .arg(coil));
     Open();
-    document->OpenCoil(coil);
-    document->LoadCircuits();
-    document->m_description = QStringLiteral("BT 6x8");
-    document->m_rowCount = 6;
-    document->m_tubeCount = 8;
-    document->m_circuitCount = 4;
+    // Opened as the search opens it, so that the document holds the coil as stored.
+    ChooseInTheSearch(coil);
+    CDlgRicercaBat(*document).DoModal();
+    ASSERT_EQ(document->m_coilId, coil);
     frame->OnIdleUpdateCmdUI();
     ASSERT_EQ(frame->windowTitle(), QStringLiteral("Batteria BT 6x8"));
 

@@ -64,17 +64,6 @@ protected:
                           .arg(description));
         return static_cast<int>(database.count("SELECT MAX(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI - TESTA]"));
     }
-    // The search dialog, once shown, opens the coil with this id.
-    static void ChooseInTheSearch(int coilId)
-    {
-        WhenModal<CDlgRicercaBat>([coilId](CDlgRicercaBat& search) {
-            search.OnFilter();
-            for (int row = 1; row <= search.m_grid.GetRowCount(); ++row)
-                if (search.m_grid.GetValueRowCol(row, 1) == QString::number(coilId))
-                    search.m_grid.SetCurrentCell(row, 1);
-            search.OnCommand(IDOK);
-        });
-    }
     QRect ClientRect() const { return frame->GetClientArea()->rect(); }
     bool CommandEnabled(unsigned id)
     {

@@ -13,8 +13,8 @@
 #include "platform/framework/CStatusBar.h"
 #include "res/Resource.h"
 #include "support/DatabaseLock.h"
-#include "support/WhenModal.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -87,8 +87,17 @@ TEST_F(StartUp, WithNoDatabaseOpenTheNextActionSaysWhyInPlainWordsOnce)
     ASSERT_EQ(boxes.shown.size(), 1u);
     QCoreApplication::processEvents();
 
-    WhenModal<CDlgRicercaBat>([](CDlgRicercaBat& dialog) { dialog.OnCommand(IDCANCEL); });
+    // Nothing can be searched: no search dialog follows the box.
+    bool searched = false;
+    QTimer::singleShot(0, [&searched] {
+        if (auto* dialog = qobject_cast<CDlgRicercaBat*>(QApplication::activeModalWidget())) {
+            searched = true;
+            dialog->reject();
+        }
+    });
     Frame()->ExecuteCommand(ID_FILE_OPEN);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(searched);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].caption, "SPIRENCO");
     EXPECT_EQ(boxes.shown[1].text,

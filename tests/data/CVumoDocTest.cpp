@@ -206,6 +206,7 @@ TEST_F(CVumoDocTest, DeleteMultiCircuitSetRollsBackWhenTheHeadCannotGo)
             "BEGIN SELECT RAISE(ABORT, 'heads are kept'); END");
     doc.OpenCoil(coil);
     doc.m_setId = 7;
+    doc.LoadMultiCircuitSet();
 
     doc.DeleteMultiCircuitSet();
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI] WHERE IDMULTICIRCTESTA = 7"), 2);

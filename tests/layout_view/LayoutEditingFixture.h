@@ -111,8 +111,8 @@ protected:
     // Opens a coil type as loading a coil does, with the standard zoom.
     int OpenCoil(ScratchCoil coil, int circuitType = 1)
     {
+        coil.circuitType = circuitType;
         coilId = coil.Open(db, doc);
-        doc.m_circuitType = circuitType;
         view->OnStandardZoom();
         return coilId;
     }

@@ -14,6 +14,7 @@
 #include "support/DatabaseLock.h"
 #include "support/WhenModal.h"
 
+#include <QLineEdit>
 #include <sqlite3.h>
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     {
         LayoutEditingFixture::SetUp();
         // 3 rows of 10 tubes in line: circuits of 5 tubes, two stored.
-        OpenCoil(ScratchCoil{3, 10, 6, 2, 2}, 2);
+        OpenCoil(kCoil, kCoil.circuitType);
         AddStoredCircuit(1, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
         AddStoredCircuit(2, {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}});
     }
@@ -72,12 +73,11 @@ protected:
     {
         ASSERT_TRUE(other.OnNewDocument());
         g_pConnection = &doc.m_connection;
-        ASSERT_TRUE(other.OpenCoil(coilId));
-        other.m_rowCount = 3;
-        other.m_tubeCount = 10;
-        other.m_circuitCount = 6;
-        other.LoadCircuits();
+        kCoil.Show(other, coilId);
+        ASSERT_EQ(other.m_coilId, coilId);
     }
+
+    const ScratchCoil kCoil{3, 10, 6, 2, 2, 1, 2};
 };
 
 const QString kCircuitsChanged =
@@ -293,7 +293,8 @@ TEST_F(SharedDatabaseTest, NothingIsStoredUnderACoilOrASetThatTheOtherCopyDelete
 
     ShowSet(deletedSet);
     other.m_setId = deletedSet;
-    ASSERT_TRUE(other.DeleteMultiCircuitSet());
+    other.LoadMultiCircuitSet();
+    ASSERT_EQ(other.DeleteMultiCircuitSet(), CVumoDoc::SetDeletion::Deleted);
     ClickTubes({{3, 1}, {3, 2}});
     EXPECT_EQ(Notices(), std::vector<QString>{"Gas circuit 1 was not stored: the set is no longer in the database."});
     EXPECT_EQ(SetTubes(), 0);
@@ -384,6 +385,7 @@ TEST_F(SharedDatabaseTest, AFailedWriteLeavesTheDatabaseFreeWhileItsBoxIsUp)
          [&] { RightClick(Centre(1, 2), QStringLiteral("Remove circuit")); }},
         {"a deleted set", "BEFORE DELETE ON [QUAMBORI MULTIPLI - TESTA]", [&] {
              doc.m_setId = set;
+             doc.LoadMultiCircuitSet();
              doc.DeleteMultiCircuitSet();
          }},
     };
@@ -442,4 +444,255 @@ TEST_F(SharedDatabaseTest, EachMultiCircuitActionOnALockedDatabaseSaysSoOnce)
     EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI - TESTA]"), 1);
     EXPECT_EQ(Invariants(), "");
     doc.RemoveView(&panel);
+}
+
+TEST_F(SharedDatabaseTest, ACircuitIsStoredOnlyInsideTheCoilAsStored)
+{
+    const int set = AddSet("set");
+    // The other copy saves the coil with 2 rows, which its circuits allow;
+    // this copy still shows 3.
+    db.exec(QStringLiteral("UPDATE TIPI_BATTERIE SET NUMRANGHI = 2 WHERE IDBATTERIA = %1").arg(coilId));
+    const QString outside =
+        QStringLiteral("The circuit was not stored: row 3, tube %1 is outside the coil, which now has 2 rows of 10 "
+                       "tubes.");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QString told;
+    };
+    const Case cases[] = {
+        {"a drawn circuit", [&] { ClickTubes({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}); }, outside.arg(1)},
+        {"a paste", [&] {
+             view->m_circuitClipboard = {{1, 1}, {1, 2}};
+             view->m_menuTube = QPoint(4, 7);
+             view->ExecuteCommand(ID_PASTE_CIRCUIT);
+         }, outside.arg(6)},
+        {"a mirrored symmetric image", [&] {
+             RightClick(Centre(1, 1), QStringLiteral("Create mirrored simmetric circuit"));
+         }, outside.arg(10)},
+        {"images of every circuit", [&] { view->ExecuteCommand(ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL); },
+         outside.arg(10)},
+        {"a gas circuit", [&] {
+             ShowSet(set);
+             ClickTubes({{3, 1}, {3, 2}});
+             doc.m_multiCircuitMode = false;
+         }, "Gas circuit 1 was not stored: row 3, tube 1 is outside the coil, which now has 2 rows of 10 tubes."},
+    };
+    const QString stored = StoredRows();
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        c.run();
+        EXPECT_EQ(Notices(), std::vector<QString>{c.told}) << c.name;
+        EXPECT_EQ(StoredRows(), stored) << c.name;
+        EXPECT_EQ(SetTubes(), 0) << c.name;
+        EXPECT_EQ(Invariants(), "") << c.name;
+    }
+}
+
+TEST_F(SharedDatabaseTest, CopiesAndImagesAreMadeOnlyOfTheCircuitsAsShown)
+{
+    CVumoDoc other;
+    OpenSecondCopy(other);
+    const QString changed =
+        QStringLiteral("The circuit was not copied: the circuits of this coil have changed since they were shown.");
+    struct Case {
+        const char* item;
+        std::vector<QPoint> drawnByTheOther; // after it removes its circuit 1
+        QPoint rightClicked;                 // a tube of this copy's circuit 2
+        QString told;
+    };
+    // Each time the other copy removes circuit 1, so this copy's circuit 2
+    // is stored as 1, and draws a new circuit 2 through other tubes.
+    const Case cases[] = {
+        {"Copy circuit", {{3, 6}, {3, 7}, {3, 8}, {3, 9}, {3, 10}}, {2, 2}, changed},
+        {"Add circuit to selection", {{1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}}, {3, 7}, changed},
+        {"Create simmetric circuit", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, {1, 7}, changed},
+        {"Generate simmetric circuits for all circuits", {{2, 1}, {2, 2}, {2, 3}}, {1, 2},
+         "The symmetric circuits were not generated: the circuits of this coil have changed since they were shown."},
+    };
+    const std::vector<QPoint> clipboard{{9, 9}};
+    for (const Case& c : cases) {
+        other.m_selectedCircuit = 1;
+        ASSERT_TRUE(CircuitEditor::RemoveSelectedCircuit(other)) << c.item;
+        std::vector<QPoint> drawn;
+        for (const QPoint& tube : c.drawnByTheOther)
+            drawn.push_back(tube + QPoint(1, 1));
+        ASSERT_TRUE(CircuitStore::StoreCircuit(other, drawn)) << c.item;
+        const QString stored = StoredRows();
+        view->m_circuitClipboard = clipboard;
+        boxes.shown.clear();
+
+        RightClick(Centre(c.rightClicked.x(), c.rightClicked.y()), QString::fromLatin1(c.item));
+        EXPECT_EQ(Notices(), std::vector<QString>{c.told}) << c.item;
+        EXPECT_EQ(StoredRows(), stored) << c.item;
+        EXPECT_EQ(view->m_circuitClipboard, clipboard) << c.item;
+        EXPECT_EQ(doc.m_circuits, other.m_circuits) << c.item << ": this copy shows the circuits as stored";
+        EXPECT_EQ(Invariants(), "") << c.item;
+    }
+}
+
+TEST_F(SharedDatabaseTest, GasCircuitsAreWrittenOnlyOnTheSetAsShown)
+{
+    const int set = AddSet("set");
+    CQuamboriGasView panel;
+    doc.AddView(&panel);
+    panel.OnInitialUpdate();
+    ShowSet(set);
+    panel.RefillSetCombo();
+    CVumoDoc other;
+    OpenSecondCopy(other);
+    const auto setRows = [&] {
+        return db.scalar("SELECT group_concat(NCOLLETTORE || ':' || X || ',' || Y, ' ') FROM [QUAMBORI MULTIPLI]");
+    };
+
+    // The other copy gives gas circuit 1 three tubes: two clicked here store nothing.
+    db.exec(QStringLiteral("UPDATE [QUAMBORI MULTIPLI - TESTA] SET NCIR1 = 3 WHERE IDMULTICIRCTESTA = %1").arg(set));
+    ClickTubes({{3, 1}, {3, 2}});
+    EXPECT_EQ(Notices(), std::vector<QString>{"Gas circuit 1 was not stored: the numbers of gas circuits and tubes of "
+                                              "this set have changed since they were shown."});
+    EXPECT_EQ(SetTubes(), 0);
+    EXPECT_EQ(doc.m_gasCircuitTubes1, 3);
+    EXPECT_EQ(static_cast<QLineEdit*>(panel.GetDlgItem(CQuamboriGasView::IDC_TUBES_1))->text(), "3")
+        << "the panel shows the set as stored";
+    EXPECT_EQ(doc.m_setId, set);
+
+    // This copy stores gas circuit 1; the other removes it and draws gas
+    // circuit 1 elsewhere: this copy's removal of "its" gas circuit 1 is refused.
+    ClickTubes({{3, 1}, {3, 2}, {3, 3}});
+    other.m_setId = set;
+    other.LoadMultiCircuitSet();
+    other.m_multiCircuitMode = true;
+    other.m_selectedCircuit = 1;
+    ASSERT_TRUE(CircuitEditor::RemoveSelectedCircuit(other));
+    other.m_setTubeList = {{1, 2, 7}, {1, 2, 8}, {1, 2, 9}};
+    ASSERT_TRUE(CircuitStore::StoreGasCircuit(other, 1));
+    boxes.shown.clear();
+    RightClick(Centre(3, 1), QStringLiteral("Remove current circuit"));
+    EXPECT_EQ(Notices(), std::vector<QString>{"Gas circuit 1 was not removed: the gas circuits of this set have "
+                                              "changed since they were shown."});
+    EXPECT_EQ(setRows(), "1:2,7 1:2,8 1:2,9");
+    EXPECT_EQ(doc.m_setTubeList.size(), 3u) << "this copy shows the set as stored";
+    EXPECT_FALSE(doc.IsTubeFree(2, 8));
+
+    // The other copy deletes the set: removing a gas circuit of it says so,
+    // and the panel no longer lists it.
+    other.LoadMultiCircuitSet();
+    ASSERT_EQ(other.DeleteMultiCircuitSet(), CVumoDoc::SetDeletion::Deleted);
+    boxes.shown.clear();
+    RightClick(Centre(2, 8), QStringLiteral("Remove current circuit"));
+    EXPECT_EQ(Notices(), std::vector<QString>{"Gas circuit 1 was not removed: the set is no longer in the database."});
+    EXPECT_EQ(panel.m_comboSets.count(), 0);
+    EXPECT_EQ(doc.m_setId, -1);
+    EXPECT_TRUE(doc.m_setTubeList.empty());
+    EXPECT_EQ(Invariants(), "");
+    doc.RemoveView(&panel);
+}
+
+TEST_F(SharedDatabaseTest, ASetIsDeletedOnlyAsShown)
+{
+    const int set = AddSet("set");
+    CQuamboriGasView panel;
+    doc.AddView(&panel);
+    panel.OnInitialUpdate();
+    doc.m_multiCircuitMode = true;
+    panel.RefillSetCombo();
+    ASSERT_EQ(doc.m_setId, set);
+    CVumoDoc other;
+    OpenSecondCopy(other);
+    other.m_setId = set;
+    other.LoadMultiCircuitSet();
+    other.m_multiCircuitMode = true;
+
+    const QString changed =
+        QStringLiteral("The set was not deleted: its gas circuits have changed since they were shown.");
+    const auto shownTubes2 = [&] {
+        return static_cast<QLineEdit*>(panel.GetDlgItem(CQuamboriGasView::IDC_TUBES_2))->text();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> otherCopy;
+        QString told;
+        std::size_t tubesShown;
+        QString tubes2Shown;
+    };
+    const Case cases[] = {
+        {"the other copy draws into it", [&] {
+             other.m_setTubeList = {{1, 2, 8}, {1, 2, 9}};
+             ASSERT_TRUE(CircuitStore::StoreGasCircuit(other, 1));
+         }, changed, 2, "2"},
+        {"the other copy changes its head", [&] {
+             db.exec(QStringLiteral("UPDATE [QUAMBORI MULTIPLI - TESTA] SET NCIR2 = 4 WHERE IDMULTICIRCTESTA = %1")
+                         .arg(set));
+         }, changed, 2, "4"},
+        {"the other copy deletes it", [&] {
+             other.LoadMultiCircuitSet();
+             ASSERT_EQ(other.DeleteMultiCircuitSet(), CVumoDoc::SetDeletion::Deleted);
+         }, "The set was not deleted: it is no longer in the database.", 0, "0"},
+    };
+    for (const Case& c : cases) {
+        c.otherCopy();
+        const QString heads = db.scalar("SELECT group_concat(NCOLLETTORE || NCIR1 || NCIR2) FROM "
+                                        "[QUAMBORI MULTIPLI - TESTA]");
+        const long long tubes = SetTubes();
+        boxes.shown.clear();
+        panel.OnCommand(CQuamboriGasView::IDC_DELETE_SET);
+        EXPECT_EQ(Notices(), std::vector<QString>{c.told}) << c.name;
+        EXPECT_EQ(db.scalar("SELECT group_concat(NCOLLETTORE || NCIR1 || NCIR2) FROM [QUAMBORI MULTIPLI - TESTA]"),
+                  heads)
+            << c.name;
+        EXPECT_EQ(SetTubes(), tubes) << c.name;
+        EXPECT_EQ(doc.m_setTubeList.size(), c.tubesShown) << c.name << ": the set as stored";
+        EXPECT_EQ(panel.m_comboSets.count(), c.tubesShown > 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(shownTubes2(), c.tubes2Shown) << c.name;
+        EXPECT_EQ(Invariants(), "") << c.name;
+    }
+    doc.RemoveView(&panel);
+}
+
+TEST_F(SharedDatabaseTest, ACoilIsDeletedOnlyAsShown)
+{
+    CVumoDoc other;
+    OpenSecondCopy(other);
+    const auto coilRows = [&] {
+        return db.count(QStringLiteral("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coilId));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> otherCopy;
+        QString told;
+    };
+    const Case cases[] = {
+        {"the other copy draws a circuit",
+         [&] { ASSERT_TRUE(CircuitStore::StoreCircuit(other, Clicked({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}))); },
+         "The coil was not deleted: the circuits of this coil have changed since they were shown."},
+        {"the other copy saves a new description", [&] {
+             db.exec(QStringLiteral("UPDATE TIPI_BATTERIE SET DESCRIZIONE = 'renamed' WHERE IDBATTERIA = %1")
+                         .arg(coilId));
+         }, "The coil was not deleted: it was changed by another program after it was opened. Open it again to see "
+            "its values."},
+    };
+    for (const Case& c : cases) {
+        c.otherCopy();
+        const QString stored = StoredRows();
+        boxes.shown.clear();
+        view->ExecuteCommand(ID_DELETE_COIL);
+        EXPECT_EQ(Notices(), std::vector<QString>{c.told}) << c.name;
+        EXPECT_EQ(coilRows(), 1) << c.name;
+        EXPECT_EQ(StoredRows(), stored) << c.name;
+        EXPECT_EQ(doc.m_coilId, coilId) << c.name;
+        EXPECT_EQ(Invariants(), "") << c.name;
+    }
+    EXPECT_EQ(doc.m_circuits.size(), 3u) << "this copy shows the circuits as stored";
+
+    // The coil deleted meanwhile: said so, and no coil is shown any more.
+    db.exec(QStringLiteral("DELETE FROM TIPI_BATTERIE WHERE IDBATTERIA = %1; DELETE FROM COORDINATE WHERE "
+                           "IDBATTERIA = %1")
+                .arg(coilId));
+    boxes.shown.clear();
+    view->ExecuteCommand(ID_DELETE_COIL);
+    EXPECT_EQ(Notices(), std::vector<QString>{"The coil was not deleted: it is no longer in the database."});
+    EXPECT_EQ(doc.m_coilId, -1);
+    EXPECT_TRUE(doc.m_circuits.empty());
+    EXPECT_EQ(doc.m_rowCount, 0);
+    EXPECT_EQ(Invariants(), "");
 }

@@ -79,6 +79,20 @@ QString CoilInvariants::Problems(const QString& databasePath)
         }
     }
 
+    for (const Row& row : ReadRows(db, "SELECT C.IDBATTERIA, C.NUMCIRC, C.X, C.Y FROM COORDINATE C JOIN "
+                                       "TIPI_BATTERIE T ON T.IDBATTERIA = C.IDBATTERIA WHERE C.X < 1 OR C.Y < 1 OR "
+                                       "C.X > T.NUMRANGHI OR C.Y > T.NUMTUBI",
+                                   problems))
+        problems << QStringLiteral("coil %1: row %2, tube %3 of circuit %4 is outside the coil")
+                        .arg(row.coil)
+                        .arg(row.x)
+                        .arg(row.y)
+                        .arg(row.circuit);
+    for (const Row& row : ReadRows(db, "SELECT IDBATTERIA, COUNT(*), 0, 0 FROM COORDINATE WHERE IDBATTERIA NOT IN "
+                                       "(SELECT IDBATTERIA FROM TIPI_BATTERIE) GROUP BY IDBATTERIA",
+                                   problems))
+        problems << QStringLiteral("coil %1 is not stored, yet %2 circuit rows name it").arg(row.coil).arg(row.circuit);
+
     for (const Row& row : ReadRows(db, "SELECT IDMULTICIRCTESTA, COUNT(*), X, Y FROM [QUAMBORI MULTIPLI] "
                                        "GROUP BY IDMULTICIRCTESTA, X, Y HAVING COUNT(*) > 1",
                                    problems))
