@@ -196,7 +196,7 @@ bool CDlgBatinfo::OnInitDialog()
         m_comboStaggered.SelectByKey(m_document.m_staggered);
         m_comboOrientation.SelectByKey(m_document.m_orientation);
         m_comboCircuitType.SelectByKey(m_document.m_circuitType);
-        m_shown = DocumentRow();
+        m_shown = m_document.CoilRow();
         // When the list could not be read (shown), neither could the row:
         // Save then compares the row with what is shown alone.
         CoilTypeRow stored;
@@ -348,26 +348,6 @@ void CDlgBatinfo::OnAddCircuitLayout()
     if (copyTwin)
         m_document.ReloadCoilRows(CVumoDoc::ReadFailure::Shown);
     EndDialog(IDOK);
-}
-
-CoilTypeRow CDlgBatinfo::DocumentRow() const
-{
-    CoilTypeRow row;
-    row[CoilTypeRow::Rows] = Whole(m_document.m_rowCount);
-    row[CoilTypeRow::Tubes] = Whole(m_document.m_tubeCount);
-    row[CoilTypeRow::TubeDistance] = Variant(m_document.m_tubeDistance);
-    row[CoilTypeRow::RowDistance] = Variant(m_document.m_rowDistance);
-    row[CoilTypeRow::Length] = Whole(m_document.m_length);
-    row[CoilTypeRow::FinPitch] = Variant(m_document.m_finPitch);
-    row[CoilTypeRow::Circuits] = Whole(m_document.m_circuitCount);
-    row[CoilTypeRow::ConnectionPosition] = Whole(m_document.m_connectionPosition);
-    row[CoilTypeRow::Staggered] = Whole(m_document.m_staggered);
-    row[CoilTypeRow::Orientation] = Whole(m_document.m_orientation);
-    row[CoilTypeRow::Description] = Variant(m_document.m_description);
-    row[CoilTypeRow::HeaderPosition] = Whole(m_document.m_headerPosition);
-    row[CoilTypeRow::CircuitType] = Whole(m_document.m_circuitType);
-    row[CoilTypeRow::SecondRowUp] = Whole(m_document.m_secondRowUp);
-    return row;
 }
 
 int CDlgBatinfo::SelectedKey(const CDAOCombo& combo, CoilTypeRow::Column column) const

@@ -91,8 +91,6 @@ private:
     bool SizesInRange();
     // Gives the field the focus with its text selected, for the user to correct.
     void FocusField(int id);
-    // The document's open coil as this dialog shows it.
-    CoilTypeRow DocumentRow() const;
     // The dialog's values. A list left without a selection in information
     // mode keeps the value shown.
     CoilTypeRow DialogRow(int connectionPosition, int secondRowUp) const;
