@@ -4,8 +4,6 @@
 #include "controls/DecimalText.h"
 #include "platform/framework/CharMessage.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -67,23 +65,11 @@ std::optional<QString> CEditHNum::AsTyped(const QString& before, const QString& 
     return made;
 }
 
-void CEditHNum::PasteAsTyped()
-{
-    QString pasted = QGuiApplication::clipboard()->text();
-    pasted.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (!pasted.isEmpty() && !isReadOnly())
-        insert(pasted); // judged by the validator as any change
-}
-
 void CEditHNum::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste)) {
-        PasteAsTyped();
-        event->accept();
-        return;
-    }
+    // The edit's own keys; what a paste puts in is judged by the validator.
     if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)
-        || event->matches(QKeySequence::Cut)) {
+        || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste)) {
         CEditH::keyPressEvent(event);
         return;
     }

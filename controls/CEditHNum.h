@@ -34,6 +34,4 @@ private:
     // The text a change from `before` makes when what it put in is taken as
     // typed (a comma as the point); nothing when typing could not make it.
     std::optional<QString> AsTyped(const QString& before, const QString& after) const;
-    // Puts the clipboard's text over the selection, a comma as the point.
-    void PasteAsTyped();
 };

@@ -1,6 +1,7 @@
 #include "data/CVumoDoc.h"
 
 #include "data/DatabaseErrors.h"
+#include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
 #include "data/GasCircuitSet.h"
 #include "platform/database/AdoConstants.h"
@@ -120,34 +121,31 @@ void CVumoDoc::LoadCircuits()
         return;
     CDbRecordset& rows = *m_coordinates;
     rows.MoveFirst();
-    // Read by position on the rows the recordset holds, the fields found
-    // once: the largest coil has 100,000 rows.
+    // The fields found once, on the rows the recordset holds.
     const AdoRecordset& engine = *rows.GetInterface();
-    const int numberField = engine.FindField(QStringLiteral("NUMCIRC"));
-    const int xField = engine.FindField(QStringLiteral("X"));
-    const int yField = engine.FindField(QStringLiteral("Y"));
-    const long count = engine.GetRecordCount();
-    for (long row = 0; row < count;) {
-        const std::int32_t circuit = engine.ValueAt(row, numberField).lVal;
-        std::vector<QPoint> tubes;
-        for (; row < count && engine.ValueAt(row, numberField).lVal == circuit; ++row)
-            tubes.emplace_back(engine.ValueAt(row, xField).lVal, engine.ValueAt(row, yField).lVal);
+    m_circuits = CoilWrites::CircuitsOfRows(engine, engine.FindField(QStringLiteral("NUMCIRC")),
+                                            engine.FindField(QStringLiteral("X")), engine.FindField(QStringLiteral("Y")));
+    for (const std::vector<QPoint>& tubes : m_circuits) {
         m_firstTubes.push_back(tubes.front());
         m_lastTubes.push_back(tubes.back());
-        m_circuits.push_back(std::move(tubes));
     }
     m_circuitsDrawn = static_cast<int>(m_circuits.size());
     rows.MoveFirst();
 }
 
-bool CVumoDoc::LoadMultiCircuitSet()
+void CVumoDoc::ClearMultiCircuitSet()
 {
     m_setTubeList.clear();
     m_gasCircuitCount = m_gasCircuitTubes1 = m_gasCircuitTubes2 = m_gasCircuitTubes3 = 0;
-    // A set that cannot be read is drawn as an empty one: from its first gas
-    // circuit, with no tube placed of the set shown before.
     m_currentGasCircuit = 1;
     m_gasCircuitTubesPlaced = 0;
+}
+
+bool CVumoDoc::LoadMultiCircuitSet()
+{
+    // A set that cannot be read is drawn as an empty one: from its first gas
+    // circuit, with no tube placed of the set shown before.
+    ClearMultiCircuitSet();
 
     CDbRecordset rows(&m_connection);
     if (!rows.Open(adOpenStatic,

@@ -50,6 +50,9 @@ public:
     // lowest gas circuit that has no tube yet. False when they could not be
     // read (shown).
     bool LoadMultiCircuitSet();
+    // The selected set shown as an empty one: no tube, no gas circuit, the
+    // first gas circuit next to draw.
+    void ClearMultiCircuitSet();
     // True when no circuit (in multi-circuit mode: no tube of the set) uses
     // the tube at row x, tube y. Asks the circuits loaded from the coil's rows.
     bool IsTubeFree(int x, int y);

@@ -111,17 +111,27 @@ bool CoilWrites::ReadCircuits(CDbConnection& connection, int coilId, Circuits& c
                        .arg(coilId),
                    adLockReadOnly, adCmdText))
         return false;
-    // By position on the rows read: the largest coil has 100,000 of them.
-    const AdoRecordset& engine = *rows.GetInterface();
-    const long count = rows.GetRecordCount();
-    circuits.clear();
-    for (long row = 0; row < count; ++row) {
-        const std::int32_t circuit = engine.ValueAt(row, 0).lVal;
-        if (row == 0 || circuit != engine.ValueAt(row - 1, 0).lVal)
-            circuits.emplace_back();
-        circuits.back().emplace_back(engine.ValueAt(row, 1).lVal, engine.ValueAt(row, 2).lVal);
-    }
+    circuits = CircuitsOfRows(*rows.GetInterface(), 0, 1, 2);
     return true;
+}
+
+CoilWrites::Circuits CoilWrites::CircuitsOfRows(const AdoRecordset& rows, int numberField, int xField, int yField)
+{
+    Circuits circuits;
+    const long count = rows.GetRecordCount();
+    for (long row = 0; row < count; ++row) {
+        const std::int32_t circuit = rows.ValueAt(row, numberField).lVal;
+        if (row == 0 || circuit != rows.ValueAt(row - 1, numberField).lVal)
+            circuits.emplace_back();
+        circuits.back().emplace_back(rows.ValueAt(row, xField).lVal, rows.ValueAt(row, yField).lVal);
+    }
+    return circuits;
+}
+
+bool CoilWrites::IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& shown)
+{
+    const auto index = static_cast<std::size_t>(number - 1);
+    return number >= 1 && index < shown.size() && stored == shown[index];
 }
 
 bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes)
@@ -146,8 +156,7 @@ bool CoilWrites::CircuitIsAsShown(CDbConnection& connection, int coilId, int num
     std::vector<QPoint> stored;
     if (!ReadCircuit(connection, coilId, number, stored))
         return false;
-    const auto index = static_cast<std::size_t>(number - 1);
-    same = number >= 1 && index < shown.size() && stored == shown[index];
+    same = IsShownCircuit(number, stored, shown);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class AdoRecordset;
 class CDbConnection;
 
 class CoilWrites {
@@ -32,6 +33,14 @@ public:
     };
     // A coil's circuits: each one's tubes in their order along it.
     using Circuits = std::vector<std::vector<QPoint>>;
+
+    // The circuits of rows read from COORDINATE in IDCOORDINATA order: each
+    // run of consecutive rows with one circuit number is a circuit. Read by
+    // position, the fields given by index: the largest coil has 100,000 rows.
+    static Circuits CircuitsOfRows(const AdoRecordset& rows, int numberField, int xField, int yField);
+    // Whether `stored` is circuit `number` as `shown` holds it, tube for tube
+    // and in order.
+    static bool IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& shown);
 
     // Adds `tubes` (stored form, in order along the circuit) as the coil's
     // next circuit, refused when one of them is in a circuit of the coil.

@@ -129,16 +129,8 @@ bool CDlgBatinfo::SizesInRange()
     case CoilSizeLimits::Field::FinPitch: id = IDC_FIN_PITCH; break;
     }
     ShowWarning(CoilSizeLimits::RangeMessage(field, sizes));
-    FocusField(id);
+    GotoDlgCtrl(GetDlgItem(id));
     return false;
-}
-
-void CDlgBatinfo::FocusField(int id)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-    }
 }
 
 void CDlgBatinfo::FillFixedLists()
@@ -421,12 +413,12 @@ void CDlgBatinfo::OnSave()
     case CoilTypeWrites::Outcome::RowsBelowCircuits:
         ShowWarning(
             QStringLiteral("The circuits of this coil reach row %1, so rows must be at least %1.").arg(saved.reach));
-        FocusField(IDC_ROWS);
+        GotoDlgCtrl(GetDlgItem(IDC_ROWS));
         return;
     case CoilTypeWrites::Outcome::TubesBelowCircuits:
         ShowWarning(
             QStringLiteral("The circuits of this coil reach tube %1, so tubes must be at least %1.").arg(saved.reach));
-        FocusField(IDC_TUBES);
+        GotoDlgCtrl(GetDlgItem(IDC_TUBES));
         return;
     case CoilTypeWrites::Outcome::Refused:
         ShowRefusedWrite(QStringLiteral("The circuit layout could not be saved in the database.\nOperation aborted"),

@@ -89,8 +89,6 @@ private:
     // Refuses a size out of the ranges the program lays out: says which
     // field and its range, and puts the focus back on it.
     bool SizesInRange();
-    // Gives the field the focus with its text selected, for the user to correct.
-    void FocusField(int id);
     // The dialog's values. A list left without a selection in information
     // mode keeps the value shown.
     CoilTypeRow DialogRow(int connectionPosition, int secondRowUp) const;

@@ -1,9 +1,8 @@
 #include "dialogs/CNuovoCircGasDlg.h"
 
-#include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
-#include "platform/database/AdoConstants.h"
 #include "platform/framework/MessageBoxPresenter.h"
 #include "platform/framework/CDataExchange.h"
 #include "res/Resource.h"
@@ -61,19 +60,15 @@ void CNuovoCircGasDlg::OnOK()
     // typed, and no view hears of a set that is not there. A set is added
     // only to a coil the database still holds.
     CDbConnection& connection = m_document.m_connection;
-    bool coilGone = false;
+    bool coilStored = true;
     const bool added = EditTransaction::RunOwn(connection, [&] {
-        CDbRecordset coil(&connection);
-        if (!coil.Open(adOpenStatic,
-                       QStringLiteral("SELECT IDBATTERIA FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(m_document.m_coilId),
-                       adLockReadOnly, adCmdText))
+        if (!CoilWrites::CoilExists(connection, m_document.m_coilId, coilStored))
             return false;
-        coilGone = coil.IsEOF();
-        return !coilGone
+        return coilStored
             && connection.Execute(InsertSql(m_document.m_coilId, m_nGasCircuits, m_nTubes1, m_nTubes2, m_nTubes3,
                                             m_strSetDescription));
     });
-    if (coilGone)
+    if (!coilStored)
         AfxMessageBox(QStringLiteral("The set was not added: the open coil is no longer in the database."),
                       MB_OK | MB_ICONWARNING);
     if (!added)

@@ -170,8 +170,7 @@ void CQuamboriGasView::ShowNoSet()
     CVumoDoc* doc = GetDocument();
     m_comboSets.ResetContent();
     doc->m_setId = -1;
-    doc->m_setTubeList.clear();
-    doc->m_gasCircuitCount = doc->m_gasCircuitTubes1 = doc->m_gasCircuitTubes2 = doc->m_gasCircuitTubes3 = 0;
+    doc->ClearMultiCircuitSet();
     UpdateData(false);
     RepaintMainWindow();
 }

@@ -110,9 +110,6 @@ bool CDlgAntStampa::StepsInRange(int id, int value, const QString& label)
     AfxMessageBox(QStringLiteral("%1 must be from %2 to %3.").arg(label).arg(PrintProfile::kMinSteps)
                       .arg(PrintProfile::kMaxSteps),
                   MB_OK | MB_ICONWARNING);
-    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-    }
+    GotoDlgCtrl(GetDlgItem(id));
     return false;
 }

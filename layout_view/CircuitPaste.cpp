@@ -60,8 +60,7 @@ bool CircuitPaste::Copy(int circuit, bool append)
 
     // Only the circuit the user chose, tube for tube and in order: under its
     // number the database may now hold another one.
-    const auto shown = static_cast<std::size_t>(circuit - 1);
-    if (circuit < 1 || shown >= m_doc.m_circuits.size() || tubes != m_doc.m_circuits[shown]) {
+    if (!CoilWrites::IsShownCircuit(circuit, tubes, m_doc.m_circuits)) {
         bool coilStored = false;
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
             return false;

@@ -48,9 +48,7 @@ void CDataExchange::Fail(QWidget* control, const QString& message)
 {
     AfxMessageBox(message, MB_ICONWARNING);
     m_failed = true;
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->selectAll();
+    m_dialog.GotoDlgCtrl(control);
 }
 
 bool CDataExchange::ParseInteger(const QString& text, int& value)

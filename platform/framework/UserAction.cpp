@@ -54,11 +54,6 @@ void UserAction::Watch()
     QCoreApplication::instance()->installEventFilter(watch);
 }
 
-bool UserAction::UnderWay()
-{
-    return !s_action.isNull();
-}
-
 void UserAction::WhenOver(QObject* context, std::function<void()> ended)
 {
     if (s_action)

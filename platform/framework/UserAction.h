@@ -14,8 +14,6 @@ public:
     // Starts watching the application's input events; once is enough. The
     // application's message loop does it.
     static void Watch();
-    // Whether an action of the user is under way.
-    static bool UnderWay();
     // Runs `ended` once, when the action under way is over. With none under
     // way (start-up, or work no input started) it runs at the next turn of
     // the event loop. Nothing runs once `context` is gone.
