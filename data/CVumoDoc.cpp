@@ -123,14 +123,22 @@ void CVumoDoc::LoadCircuits()
     rows.MoveFirst();
     // The fields found once, on the rows the recordset holds.
     const AdoRecordset& engine = *rows.GetInterface();
-    m_circuits = CoilWrites::CircuitsOfRows(engine, engine.FindField(QStringLiteral("NUMCIRC")),
-                                            engine.FindField(QStringLiteral("X")), engine.FindField(QStringLiteral("Y")));
+    CoilWrites::StoredCircuits stored =
+        CoilWrites::CircuitsOfRows(engine, engine.FindField(QStringLiteral("NUMCIRC")),
+                                   engine.FindField(QStringLiteral("X")), engine.FindField(QStringLiteral("Y")));
+    m_circuits = std::move(stored.runs);
+    m_circuitNumbers = std::move(stored.numbers);
     for (const std::vector<QPoint>& tubes : m_circuits) {
         m_firstTubes.push_back(tubes.front());
         m_lastTubes.push_back(tubes.back());
     }
     m_circuitsDrawn = static_cast<int>(m_circuits.size());
     rows.MoveFirst();
+}
+
+bool CVumoDoc::ShowsCircuits(const CoilWrites::StoredCircuits& stored) const
+{
+    return stored.runs == m_circuits && stored.numbers == m_circuitNumbers;
 }
 
 void CVumoDoc::ClearMultiCircuitSet()
@@ -283,6 +291,7 @@ CoilTypeRow CVumoDoc::CoilRow() const
 void CVumoDoc::ClearCircuits()
 {
     m_circuits.clear();
+    m_circuitNumbers.clear();
     m_firstTubes.clear();
     m_lastTubes.clear();
     m_circuitsDrawn = 0;

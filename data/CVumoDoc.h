@@ -7,6 +7,7 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/CoilTypeRow.h"
+#include "data/CoilWrites.h"
 #include "data/infoQuamboriGas.h"
 #include "platform/framework/Document.h"
 
@@ -44,8 +45,11 @@ public:
     // again first (a failure is shown), so no change is decided on rows the
     // program could not read.
     bool ReadyToWrite();
-    // Rebuilds m_circuits from runs of consecutive rows with equal NUMCIRC.
+    // Rebuilds m_circuits from runs of consecutive rows with equal NUMCIRC,
+    // and m_circuitNumbers beside them.
     void LoadCircuits();
+    // Whether the circuits shown are `stored`, run for run and number for number.
+    bool ShowsCircuits(const CoilWrites::StoredCircuits& stored) const;
     // Loads the tubes and head of the selected set (m_setId) and chooses the
     // lowest gas circuit that has no tube yet. False when they could not be
     // read (shown).
@@ -104,6 +108,10 @@ public:
     QString m_description;
     // Each circuit's tube positions (x = row, y = tube) in order along it.
     std::vector<std::vector<QPoint>> m_circuits;
+    // The NUMCIRC each circuit of m_circuits is stored under: 1, 2, ... as
+    // the program numbers them, but rows another program left may skip a
+    // number or part one circuit into several runs.
+    std::vector<int> m_circuitNumbers;
     std::vector<QPoint> m_firstTubes;
     std::vector<QPoint> m_lastTubes;
     int m_orientation = 1;

@@ -103,7 +103,7 @@ std::optional<QPoint> CoilWrites::FirstOutside(const std::vector<QPoint>& tubes,
     return found == tubes.end() ? std::nullopt : std::optional<QPoint>(*found);
 }
 
-bool CoilWrites::ReadCircuits(CDbConnection& connection, int coilId, Circuits& circuits)
+bool CoilWrites::ReadCircuits(CDbConnection& connection, int coilId, StoredCircuits& circuits)
 {
     CDbRecordset rows(&connection);
     if (!rows.Open(adOpenStatic,
@@ -115,23 +115,45 @@ bool CoilWrites::ReadCircuits(CDbConnection& connection, int coilId, Circuits& c
     return true;
 }
 
-CoilWrites::Circuits CoilWrites::CircuitsOfRows(const AdoRecordset& rows, int numberField, int xField, int yField)
+CoilWrites::StoredCircuits CoilWrites::CircuitsOfRows(const AdoRecordset& rows, int numberField, int xField,
+                                                      int yField)
 {
-    Circuits circuits;
+    StoredCircuits circuits;
     const long count = rows.GetRecordCount();
     for (long row = 0; row < count; ++row) {
         const std::int32_t circuit = rows.ValueAt(row, numberField).lVal;
-        if (row == 0 || circuit != rows.ValueAt(row - 1, numberField).lVal)
-            circuits.emplace_back();
-        circuits.back().emplace_back(rows.ValueAt(row, xField).lVal, rows.ValueAt(row, yField).lVal);
+        if (row == 0 || circuit != circuits.numbers.back()) {
+            circuits.runs.emplace_back();
+            circuits.numbers.push_back(circuit);
+        }
+        circuits.runs.back().emplace_back(rows.ValueAt(row, xField).lVal, rows.ValueAt(row, yField).lVal);
     }
     return circuits;
 }
 
-bool CoilWrites::IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& shown)
+std::vector<QPoint> CoilWrites::TubesShownUnder(int number, const Circuits& runs, const std::vector<int>& numbers)
 {
-    const auto index = static_cast<std::size_t>(number - 1);
-    return number >= 1 && index < shown.size() && stored == shown[index];
+    std::vector<QPoint> tubes;
+    for (std::size_t run = 0; run < runs.size() && run < numbers.size(); ++run)
+        if (numbers[run] == number)
+            tubes.insert(tubes.end(), runs[run].begin(), runs[run].end());
+    return tubes;
+}
+
+std::vector<int> CoilWrites::NumbersShown(const std::vector<int>& numbers)
+{
+    std::vector<int> shown = numbers;
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    return shown;
+}
+
+bool CoilWrites::IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& runs,
+                                const std::vector<int>& numbers)
+{
+    // Matched by the number the rows are stored under, never by position:
+    // the numbers shown may have a gap, and one circuit may show as runs.
+    return !stored.empty() && stored == TubesShownUnder(number, runs, numbers);
 }
 
 bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes)
@@ -150,13 +172,13 @@ bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, 
     return true;
 }
 
-bool CoilWrites::CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& shown,
-                                  bool& same)
+bool CoilWrites::CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& runs,
+                                  const std::vector<int>& numbers, bool& same)
 {
     std::vector<QPoint> stored;
     if (!ReadCircuit(connection, coilId, number, stored))
         return false;
-    same = IsShownCircuit(number, stored, shown);
+    same = IsShownCircuit(number, stored, runs, numbers);
     return true;
 }
 

@@ -33,14 +33,29 @@ public:
     };
     // A coil's circuits: each one's tubes in their order along it.
     using Circuits = std::vector<std::vector<QPoint>>;
+    // A coil's circuits as its rows hold them: each run of consecutive rows
+    // (in IDCOORDINATA order) with one circuit number, and that number. Rows
+    // another program left may number their circuits with a gap, or part one
+    // circuit into several runs; a run keeps the number it is stored under.
+    struct StoredCircuits {
+        Circuits runs;
+        std::vector<int> numbers; // one a run
+        bool operator==(const StoredCircuits&) const = default;
+    };
 
-    // The circuits of rows read from COORDINATE in IDCOORDINATA order: each
-    // run of consecutive rows with one circuit number is a circuit. Read by
-    // position, the fields given by index: the largest coil has 100,000 rows.
-    static Circuits CircuitsOfRows(const AdoRecordset& rows, int numberField, int xField, int yField);
-    // Whether `stored` is circuit `number` as `shown` holds it, tube for tube
-    // and in order.
-    static bool IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& shown);
+    // The circuits of rows read from COORDINATE in IDCOORDINATA order. Read
+    // by position, the fields given by index: the largest coil has 100,000
+    // rows.
+    static StoredCircuits CircuitsOfRows(const AdoRecordset& rows, int numberField, int xField, int yField);
+    // The tubes the runs stored under `number` show, one run after the
+    // other: circuit `number` as the rows showed it.
+    static std::vector<QPoint> TubesShownUnder(int number, const Circuits& runs, const std::vector<int>& numbers);
+    // Each circuit number the runs are stored under, once, in ascending order.
+    static std::vector<int> NumbersShown(const std::vector<int>& numbers);
+    // Whether `stored` (circuit `number`'s rows in IDCOORDINATA order) is
+    // circuit `number` as the runs shown hold it, tube for tube and in order.
+    static bool IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& runs,
+                               const std::vector<int>& numbers);
 
     // Adds `tubes` (stored form, in order along the circuit) as the coil's
     // next circuit, refused when one of them is in a circuit of the coil.
@@ -65,15 +80,14 @@ public:
     // The first of `tubes`, in their order, outside rows 1..width and tubes
     // 1..height of `size`.
     static std::optional<QPoint> FirstOutside(const std::vector<QPoint>& tubes, const QSize& size);
-    // The coil's circuits as stored, built from runs of rows with one
-    // circuit number in IDCOORDINATA order, as the document builds those it
+    // The coil's circuits as stored, built as the document builds those it
     // shows. False when the rows could not be read (shown).
-    static bool ReadCircuits(CDbConnection& connection, int coilId, Circuits& circuits);
+    static bool ReadCircuits(CDbConnection& connection, int coilId, StoredCircuits& circuits);
     // The tubes of circuit `number` of the coil, in IDCOORDINATA order.
     // False when they could not be read (shown).
     static bool ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes);
     // Whether circuit `number` is stored as `shown` holds it, tube for tube
     // and in order. False when it could not be read (shown).
-    static bool CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& shown,
-                                 bool& same);
+    static bool CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& runs,
+                                 const std::vector<int>& numbers, bool& same);
 };

@@ -3,6 +3,7 @@
 #include "data/CVumoDoc.h"
 #include "layout_view/CircuitEditor.h"
 #include "layout_view/CircuitPaste.h"
+#include "layout_view/CircuitRefusalText.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/MessageBoxPresenter.h"
 #include "res/Resource.h"
@@ -112,7 +113,9 @@ void CQuamboroView::OnCopyCircuit()
 {
     CVumoDoc* doc = GetDocument();
     // A refused copy has shown the circuits as stored.
-    if (doc && !CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, m_appendToClipboard))
+    if (doc
+        && !CircuitPaste(*doc, m_circuitClipboard, CircuitRefusalText::Copy())
+                .Copy(doc->m_selectedCircuit, m_appendToClipboard))
         Invalidate();
 }
 
@@ -133,7 +136,10 @@ void CQuamboroView::OnPasteCircuit()
     CVumoDoc* doc = GetDocument();
     if (!doc)
         return;
-    CircuitPaste(*doc, m_circuitClipboard).Paste(m_menuTube, {m_pasteSymmetric, m_pasteMirrored});
+    // The symmetric commands paste through here: they say what they make.
+    const CircuitRefusalText wording =
+        m_pasteSymmetric ? CircuitRefusalText::Image(m_pasteMirrored) : CircuitRefusalText::Store();
+    CircuitPaste(*doc, m_circuitClipboard, wording).Paste(m_menuTube, {m_pasteSymmetric, m_pasteMirrored});
     m_redrawCurrentCircuit = 0;
     Invalidate();
 }
@@ -148,7 +154,8 @@ void CQuamboroView::PasteImageOfSelected(bool mirrored)
     CVumoDoc* doc = GetDocument();
     if (!doc || doc->m_selectedCircuit == 0)
         return;
-    if (!CircuitPaste(*doc, m_circuitClipboard).Copy(doc->m_selectedCircuit, false)) {
+    if (!CircuitPaste(*doc, m_circuitClipboard, CircuitRefusalText::Image(mirrored))
+             .Copy(doc->m_selectedCircuit, false)) {
         Invalidate(); // the circuits as stored, after a refused copy
         return;
     }
@@ -172,7 +179,7 @@ void CQuamboroView::OnCreateMirroredSymmetricCircuit()
 void CQuamboroView::OnGenerateSymmetricForAll()
 {
     if (CVumoDoc* doc = GetDocument()) {
-        CircuitPaste(*doc, m_circuitClipboard).PasteImagesOfAll(false);
+        CircuitPaste(*doc, m_circuitClipboard, CircuitRefusalText::ImagesOfAll(false)).PasteImagesOfAll(false);
         Invalidate();
     }
 }
@@ -180,7 +187,7 @@ void CQuamboroView::OnGenerateSymmetricForAll()
 void CQuamboroView::OnGenerateMirroredSymmetricForAll()
 {
     if (CVumoDoc* doc = GetDocument()) {
-        CircuitPaste(*doc, m_circuitClipboard).PasteImagesOfAll(true);
+        CircuitPaste(*doc, m_circuitClipboard, CircuitRefusalText::ImagesOfAll(true)).PasteImagesOfAll(true);
         Invalidate();
     }
 }

@@ -99,7 +99,8 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
         // Only the circuit the view shows, tube for tube and in order, so
         // that nothing is removed that the user did not choose.
         bool same = false;
-        if (!CoilWrites::CircuitIsAsShown(connection, doc.m_coilId, circuit, doc.m_circuits, same))
+        if (!CoilWrites::CircuitIsAsShown(connection, doc.m_coilId, circuit, doc.m_circuits, doc.m_circuitNumbers,
+                                          same))
             return false;
         changed = !same;
         return !changed
@@ -163,10 +164,10 @@ bool CircuitEditor::ClearLayout(CVumoDoc& doc)
     bool changed = false;
     const bool cleared = EditTransaction::Run(connection, [&] {
         // Only the circuits the view shows, every one as shown.
-        CoilWrites::Circuits stored;
+        CoilWrites::StoredCircuits stored;
         if (!CoilWrites::ReadCircuits(connection, doc.m_coilId, stored))
             return false;
-        changed = stored != doc.m_circuits;
+        changed = !doc.ShowsCircuits(stored);
         return !changed
             && connection.Execute(
                    QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));
@@ -203,10 +204,10 @@ bool CircuitEditor::DeleteCoil(CVumoDoc& doc)
             refusal = Refusal::RowChanged;
             return false;
         }
-        CoilWrites::Circuits circuits;
+        CoilWrites::StoredCircuits circuits;
         if (!CoilWrites::ReadCircuits(connection, coil, circuits))
             return false;
-        if (circuits != doc.m_circuits) {
+        if (!doc.ShowsCircuits(circuits)) {
             refusal = Refusal::CircuitsChanged;
             return false;
         }

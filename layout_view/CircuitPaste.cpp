@@ -2,7 +2,6 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
-#include "layout_view/CircuitStore.h"
 #include "layout_view/TubeHitTest.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CWaitCursor.h"
@@ -15,27 +14,16 @@ namespace {
 constexpr std::size_t kTermsPerQuery = 10;
 } // namespace
 
-CircuitPaste::CircuitPaste(CVumoDoc& doc, std::vector<QPoint>& clipboard) : m_doc(doc), m_clipboard(clipboard) {}
+CircuitPaste::CircuitPaste(CVumoDoc& doc, std::vector<QPoint>& clipboard, CircuitRefusalText wording)
+    : m_doc(doc)
+    , m_clipboard(clipboard)
+    , m_wording(std::move(wording))
+{
+}
 
 QString CircuitPaste::RefusalText()
 {
     return QStringLiteral("The circuit cannot be copied in this position");
-}
-
-QString CircuitPaste::CopyChangedText()
-{
-    return QStringLiteral("The circuit was not copied: the circuits of this coil have changed since they were shown.");
-}
-
-QString CircuitPaste::CopyCoilGoneText()
-{
-    return QStringLiteral("The circuit was not copied: the coil is no longer in the database.");
-}
-
-QString CircuitPaste::ImagesChangedText()
-{
-    return QStringLiteral("The symmetric circuits were not generated: the circuits of this coil have changed since "
-                          "they were shown.");
 }
 
 bool CircuitPaste::Copy(int circuit, bool append)
@@ -60,11 +48,11 @@ bool CircuitPaste::Copy(int circuit, bool append)
 
     // Only the circuit the user chose, tube for tube and in order: under its
     // number the database may now hold another one.
-    if (!CoilWrites::IsShownCircuit(circuit, tubes, m_doc.m_circuits)) {
+    if (!CoilWrites::IsShownCircuit(circuit, tubes, m_doc.m_circuits, m_doc.m_circuitNumbers)) {
         bool coilStored = false;
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
             return false;
-        AfxMessageBox(coilStored ? CopyChangedText() : CopyCoilGoneText(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(coilStored ? m_wording.CircuitsChanged() : m_wording.CoilGone(), MB_OK | MB_ICONWARNING);
         m_doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
         return false;
     }
@@ -123,16 +111,18 @@ void CircuitPaste::PasteImagesOfAll(bool mirrored)
         m_doc.m_selectedCircuit = 0;
         return;
     }
-    // The circuits the pastes add are not visited.
-    const int count = static_cast<int>(m_doc.m_circuits.size());
+    // Each circuit shown, by the number its rows are stored under; the
+    // circuits the pastes add are not visited.
+    const std::vector<int> circuits = CoilWrites::NumbersShown(m_doc.m_circuitNumbers);
+    const int count = static_cast<int>(circuits.size());
     int notCopied = 0;
     bool ended = false;
-    for (int circuit = 1; circuit <= count && !ended; ++circuit) {
-        m_doc.m_selectedCircuit = circuit;
+    for (auto circuit = circuits.begin(); circuit != circuits.end() && !ended; ++circuit) {
+        m_doc.m_selectedCircuit = *circuit;
         // A circuit whose image does not fit is counted and the next goes on;
         // a database failure, or a copy refused, has been shown and ends the
         // command, as does a coil that is no longer stored as shown.
-        const bool copied = Copy(circuit, false);
+        const bool copied = Copy(*circuit, false);
         const Outcome outcome = copied ? PasteUntold(TubeHitTest::NoTube(), {true, mirrored}) : Outcome::Failed;
         ended = outcome == Outcome::Failed || !m_coilChanged.isEmpty();
         if (outcome == Outcome::Refused && m_coilChanged.isEmpty())
@@ -149,13 +139,13 @@ bool CircuitPaste::CircuitsAreAsShown()
     if (m_doc.m_coilId == -1 || !m_doc.m_coordinates || !m_doc.ReadyToWrite())
         return false;
     bool coilStored = false;
-    CoilWrites::Circuits stored;
+    CoilWrites::StoredCircuits stored;
     if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored)
         || (coilStored && !CoilWrites::ReadCircuits(m_doc.m_connection, m_doc.m_coilId, stored)))
         return false;
-    if (coilStored && stored == m_doc.m_circuits)
+    if (coilStored && m_doc.ShowsCircuits(stored))
         return true;
-    AfxMessageBox(coilStored ? ImagesChangedText() : CircuitStore::CoilGoneText(), MB_OK | MB_ICONWARNING);
+    AfxMessageBox(coilStored ? m_wording.CircuitsChanged() : m_wording.CoilGone(), MB_OK | MB_ICONWARNING);
     Reload(CVumoDoc::ReadFailure::Quiet);
     return false;
 }
@@ -171,7 +161,7 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
             return Outcome::Failed;
         if (!coilStored)
-            m_coilChanged = CircuitStore::CoilGoneText();
+            m_coilChanged = m_wording.CoilGone();
         return coilStored ? Outcome::Stored : Outcome::Refused;
     }
     const auto placements =
@@ -187,8 +177,7 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
         const CoilWrites::Result stored = CoilWrites::AppendCircuit(
             m_doc.m_connection, m_doc.m_coilId, *placed, [&] { return CheckStoredTubes(segment.start, *placed); });
         if (stored.outcome != Outcome::Stored) {
-            if (stored.coilGone || stored.outside)
-                m_coilChanged = CircuitStore::RefusalText(stored);
+            m_coilChanged = m_wording.CoilChanged(stored);
             return stored.outcome;
         }
         storedAny = true;

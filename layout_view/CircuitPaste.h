@@ -14,6 +14,7 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
+#include "layout_view/CircuitRefusalText.h"
 #include "layout_view/ClipboardPlacement.h"
 
 #include <QPoint>
@@ -29,7 +30,8 @@ public:
     // database failed and its error was shown.
     using Outcome = CoilWrites::Outcome;
 
-    CircuitPaste(CVumoDoc& doc, std::vector<QPoint>& clipboard);
+    // `wording` is the command's: its refusals open with it.
+    CircuitPaste(CVumoDoc& doc, std::vector<QPoint>& clipboard, CircuitRefusalText wording);
 
     // Copies the tubes of circuit `circuit` of the open coil, in their stored
     // order, into the clipboard: after what it holds and a separator when
@@ -45,20 +47,18 @@ public:
     // held before otherwise.
     Outcome Paste(const QPoint& menuTube, ClipboardPlacement::Mode mode);
 
-    // Copies each circuit the coil has now and pastes its symmetric (or
-    // mirrored symmetric) image; a circuit whose image does not fit is
-    // refused and the others go on, and one message after the command says
-    // how many did not fit. Circuits stored otherwise than shown make no
-    // image at all (told, and shown as stored). A database failure or a coil
-    // no longer stored as shown ends the command; the images stored before
-    // it stay. Nothing is selected afterwards.
+    // Copies each circuit the coil has now, once for each number its rows
+    // are stored under, and pastes its symmetric (or mirrored symmetric)
+    // image; a circuit whose image does not fit is refused and the others go
+    // on, and one message after the command says how many did not fit.
+    // Circuits stored otherwise than shown make no image at all (told, and
+    // shown as stored). A database failure or a coil no longer stored as
+    // shown ends the command; the images stored before it stay. Nothing is
+    // selected afterwards.
     void PasteImagesOfAll(bool mirrored);
 
-    // The messages of a refused paste, copy and images of every circuit.
+    // The message of a paste that does not fit.
     static QString RefusalText();
-    static QString CopyChangedText();
-    static QString CopyCoilGoneText();
-    static QString ImagesChangedText();
 
 private:
     // Paste without the message of a refusal.
@@ -80,6 +80,7 @@ private:
 
     CVumoDoc& m_doc;
     std::vector<QPoint>& m_clipboard;
+    CircuitRefusalText m_wording;
     // Why the last paste was refused when the coil is no longer stored as
     // shown (gone, or too small for a tube); empty otherwise.
     QString m_coilChanged;

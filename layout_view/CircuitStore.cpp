@@ -4,6 +4,7 @@
 #include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
 #include "data/GasCircuitSet.h"
+#include "layout_view/CircuitRefusalText.h"
 #include "platform/framework/MessageBoxPresenter.h"
 
 #include <algorithm>
@@ -14,16 +15,6 @@ QString CircuitStore::TubeTakenText(const QPoint& tube)
     return QStringLiteral("The circuit was not stored: row %1, tube %2 is already in a circuit of this coil.")
         .arg(tube.x())
         .arg(tube.y());
-}
-
-QString CircuitStore::OutsideCoilText(const QPoint& tube, const QSize& coil)
-{
-    return QStringLiteral("The circuit was not stored: row %1, tube %2 is outside the coil, which now has %3 rows of "
-                          "%4 tubes.")
-        .arg(tube.x())
-        .arg(tube.y())
-        .arg(coil.width())
-        .arg(coil.height());
 }
 
 QString CircuitStore::GasTubeTakenText(int gasCircuit, const QPoint& tube)
@@ -37,11 +28,6 @@ QString CircuitStore::GasTubeTakenText(int gasCircuit, const QPoint& tube)
 QString CircuitStore::GasCircuitStoredText(int gasCircuit)
 {
     return QStringLiteral("Gas circuit %1 was not stored: it is already stored in this set.").arg(gasCircuit);
-}
-
-QString CircuitStore::CoilGoneText()
-{
-    return QStringLiteral("The circuit was not stored: the coil is no longer in the database.");
 }
 
 QString CircuitStore::GasCoilGoneText(int gasCircuit)
@@ -74,10 +60,9 @@ QString CircuitStore::GasSetChangedText(int gasCircuit)
 
 QString CircuitStore::RefusalText(const CoilWrites::Result& refused)
 {
-    if (refused.coilGone)
-        return CoilGoneText();
-    if (refused.outside)
-        return OutsideCoilText(*refused.outside, refused.coilSize);
+    const QString coilChanged = CircuitRefusalText::Store().CoilChanged(refused);
+    if (!coilChanged.isEmpty())
+        return coilChanged;
     return refused.taken ? TubeTakenText(*refused.taken) : QString();
 }
 

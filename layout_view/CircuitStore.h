@@ -33,10 +33,8 @@ public:
     static QString RefusalText(const CoilWrites::Result& refused);
     // The messages of a refused store (stored positions).
     static QString TubeTakenText(const QPoint& tube);
-    static QString OutsideCoilText(const QPoint& tube, const QSize& coil);
     static QString GasTubeTakenText(int gasCircuit, const QPoint& tube);
     static QString GasCircuitStoredText(int gasCircuit);
-    static QString CoilGoneText();
     static QString GasCoilGoneText(int gasCircuit);
     static QString GasSetGoneText(int gasCircuit);
     static QString GasOutsideCoilText(int gasCircuit, const QPoint& tube, const QSize& coil);

@@ -152,7 +152,11 @@ TEST_F(CircuitEditingViewTest, DeleteCoilAsksThenRemovesTheCoilAndItsCircuits)
     EXPECT_EQ(boxes.shown[0].text, "Do you want to delete the current layout from circuits database ?");
     EXPECT_EQ(doc.m_coilId, coilId);
 
+    // The raised second row is the drawing's own until the coil is saved:
+    // the coil is still as stored.
+    EXPECT_TRUE(view->ExecuteCommand(ID_SECOND_ROW_UP));
     EXPECT_TRUE(view->ExecuteCommand(ID_DELETE_COIL)); // Yes
+    EXPECT_EQ(boxes.shown.size(), 2u) << "the question alone";
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coilId)), 0);
     EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM COORDINATE WHERE IDBATTERIA = %1").arg(coilId)), 0);
     EXPECT_EQ(StoredRows(other), "1:1,1") << "other coils keep their circuits";

@@ -223,7 +223,7 @@ TEST_F(SharedDatabaseTest, TwoCopiesDecideFromTheDatabaseAndNotFromWhatTheyShow)
     ClickTubes({{1, 8}, {1, 9}, {1, 10}, {2, 6}, {2, 7}});
     boxes.shown.clear();
     std::vector<QPoint> clipboard{{1, 1}, {1, 2}};
-    CircuitPaste(other, clipboard).Paste(QPoint(3, 7), {});
+    CircuitPaste(other, clipboard, CircuitRefusalText::Store()).Paste(QPoint(3, 7), {});
     EXPECT_EQ(Notices(), std::vector<QString>{"The circuit cannot be copied in this position"});
     EXPECT_EQ(other.m_circuits.size(), 5u);
     EXPECT_EQ(Invariants(), "");
@@ -314,7 +314,8 @@ TEST_F(SharedDatabaseTest, NothingIsStoredUnderACoilOrASetThatTheOtherCopyDelete
              ClickTubes({{3, 1}, {3, 2}});
              doc.m_multiCircuitMode = false;
          }, "Gas circuit 1 was not stored: the coil is no longer in the database."},
-        {"images of every circuit", [&] { view->ExecuteCommand(ID_GENERATE_SYMMETRIC_FOR_ALL); }, kCoilGone},
+        {"images of every circuit", [&] { view->ExecuteCommand(ID_GENERATE_SYMMETRIC_FOR_ALL); },
+         "The symmetric circuits were not generated: the coil is no longer in the database."},
         {"a paste", [&] {
              view->m_circuitClipboard = {{1, 1}, {1, 2}};
              view->m_menuTube = QPoint(4, 8);
@@ -452,26 +453,30 @@ TEST_F(SharedDatabaseTest, ACircuitIsStoredOnlyInsideTheCoilAsStored)
     // The other copy saves the coil with 2 rows, which its circuits allow;
     // this copy still shows 3.
     db.exec(QStringLiteral("UPDATE TIPI_BATTERIE SET NUMRANGHI = 2 WHERE IDBATTERIA = %1").arg(coilId));
-    const QString outside =
-        QStringLiteral("The circuit was not stored: row 3, tube %1 is outside the coil, which now has 2 rows of 10 "
-                       "tubes.");
+    // Each command says the refusal in its own words.
+    const auto outside = [](const char* opening, int tube) {
+        return QStringLiteral("%1: row 3, tube %2 is outside the coil, which now has 2 rows of 10 tubes.")
+            .arg(QString::fromLatin1(opening))
+            .arg(tube);
+    };
     struct Case {
         const char* name;
         std::function<void()> run;
         QString told;
     };
     const Case cases[] = {
-        {"a drawn circuit", [&] { ClickTubes({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}); }, outside.arg(1)},
+        {"a drawn circuit", [&] { ClickTubes({{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}); },
+         outside("The circuit was not stored", 1)},
         {"a paste", [&] {
              view->m_circuitClipboard = {{1, 1}, {1, 2}};
              view->m_menuTube = QPoint(4, 7);
              view->ExecuteCommand(ID_PASTE_CIRCUIT);
-         }, outside.arg(6)},
+         }, outside("The circuit was not stored", 6)},
         {"a mirrored symmetric image", [&] {
              RightClick(Centre(1, 1), QStringLiteral("Create mirrored simmetric circuit"));
-         }, outside.arg(10)},
+         }, outside("The mirrored symmetric circuit was not created", 10)},
         {"images of every circuit", [&] { view->ExecuteCommand(ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL); },
-         outside.arg(10)},
+         outside("The mirrored symmetric circuits were not generated", 10)},
         {"a gas circuit", [&] {
              ShowSet(set);
              ClickTubes({{3, 1}, {3, 2}});
@@ -506,7 +511,8 @@ TEST_F(SharedDatabaseTest, CopiesAndImagesAreMadeOnlyOfTheCircuitsAsShown)
     const Case cases[] = {
         {"Copy circuit", {{3, 6}, {3, 7}, {3, 8}, {3, 9}, {3, 10}}, {2, 2}, changed},
         {"Add circuit to selection", {{1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}}, {3, 7}, changed},
-        {"Create simmetric circuit", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, {1, 7}, changed},
+        {"Create simmetric circuit", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, {1, 7},
+         "The symmetric circuit was not created: the circuits of this coil have changed since they were shown."},
         {"Generate simmetric circuits for all circuits", {{2, 1}, {2, 2}, {2, 3}}, {1, 2},
          "The symmetric circuits were not generated: the circuits of this coil have changed since they were shown."},
     };
@@ -646,6 +652,27 @@ TEST_F(SharedDatabaseTest, ASetIsDeletedOnlyAsShown)
         EXPECT_EQ(shownTubes2(), c.tubes2Shown) << c.name;
         EXPECT_EQ(Invariants(), "") << c.name;
     }
+    doc.RemoveView(&panel);
+}
+
+TEST_F(SharedDatabaseTest, ASetIsDeletedWhileOneOfItsGasCircuitsIsHalfDrawn)
+{
+    const int set = AddSet("set");
+    CQuamboriGasView panel;
+    doc.AddView(&panel);
+    panel.OnInitialUpdate();
+    ShowSet(set);
+    panel.RefillSetCombo();
+    ClickTubes({{3, 1}, {3, 2}});
+    ASSERT_EQ(SetTubes(), 2);
+    ClickTubes({{3, 4}}); // gas circuit 2 begun: clicked, not stored
+    ASSERT_EQ(doc.m_setTubeList.size(), 3u);
+
+    panel.OnCommand(CQuamboriGasView::IDC_DELETE_SET);
+    EXPECT_EQ(Notices(), std::vector<QString>{});
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM [QUAMBORI MULTIPLI - TESTA]"), 0);
+    EXPECT_EQ(SetTubes(), 0);
+    EXPECT_EQ(Invariants(), "");
     doc.RemoveView(&panel);
 }
 
