@@ -1,9 +1,8 @@
 #include "data/CoilTypeRow.h"
 
 #include "data/CDbRecordset.h"
-#include "data/LeadingNumber.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
-#include "platform/framework/CGXAdoRecordWnd.h"
 
 namespace {
 
@@ -19,16 +18,15 @@ QString CoilTypeRow::Name(Column column) { return QString::fromLatin1(kNames[col
 
 bool CoilTypeRow::ReadsAs(const Variant& stored, const Variant& value)
 {
-    // The search grid's text of the value, as the document takes it.
-    const QString text = CGXAdoRecordWnd::ValueText(stored);
+    // As the document takes the value from the search grid.
     switch (value.vt) {
     case VT_BSTR:
-        return text == value.bstrVal;
+        return StoredValue::Text(stored) == value.bstrVal;
     case VT_R8:
         // The grid shows 15 digits; a value this dialog stored has them all.
-        return LeadingNumber::Decimal(text) == value.dblVal || (stored.vt == VT_R8 && stored.dblVal == value.dblVal);
+        return StoredValue::Decimal(stored) == value.dblVal || (stored.vt == VT_R8 && stored.dblVal == value.dblVal);
     default:
-        return LeadingNumber::Integer(text) == value.lVal;
+        return StoredValue::Integer(stored) == value.lVal;
     }
 }
 

@@ -3,7 +3,7 @@
 // writes, held as the database gives them: a NULL stays NULL and a number
 // keeps all its digits, so that a value the user left alone can be written
 // back as it was. "Reads as" compares a stored value with a number or a
-// text the way the document takes it from the search grid.
+// text the way the program reads stored values.
 
 #include "platform/database/Variant.h"
 
@@ -42,10 +42,10 @@ public:
     bool operator!=(const CoilTypeRow& other) const { return !(*this == other); }
 
     // Whether `stored` reads as `value` (a whole number, a decimal or a
-    // text): the grid's text of it, or for a number the number that text
-    // starts with (so a NULL reads 0 or an empty text, and a text or a
-    // number beyond 32 bits reads as the program loads it); a decimal also
-    // with all its digits.
+    // text) as the program reads stored values (StoredValue): its text, or
+    // for a number the number that text starts with (so a NULL reads 0 or an
+    // empty text, and a text or a number beyond 32 bits reads as the program
+    // loads it); a decimal also with all its digits.
     static bool ReadsAs(const Variant& stored, const Variant& value);
     // Whether every column reads as `shown` holds it, `except` left out.
     bool ReadsAs(const CoilTypeRow& shown, Column except = ColumnCount) const;

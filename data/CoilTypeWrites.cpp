@@ -4,13 +4,14 @@
 #include "data/CDbRecordset.h"
 #include "data/DatabaseErrors.h"
 #include "data/EditTransaction.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/ErrorInfo.h"
 
 namespace {
 
-// The first row of a query, its first two columns read as integers (a NULL
-// reads 0).
+// The first row of a query, its first two columns read as whole numbers as
+// the program reads stored values (a NULL reads 0).
 struct FirstRow {
     bool read = false; // false when the query failed (shown)
     bool found = false;
@@ -28,8 +29,8 @@ FirstRow ReadFirstRow(CDbConnection& connection, const QString& sql)
     row.found = !rows.IsBOF() && !rows.IsEOF();
     if (row.found) {
         Variant field;
-        row.first = rows.GetFieldValue(field, 0).lVal;
-        row.second = rows.GetFieldCount() > 1 ? rows.GetFieldValue(field, 1).lVal : 0;
+        row.first = StoredValue::Integer(rows.GetFieldValue(field, 0));
+        row.second = rows.GetFieldCount() > 1 ? StoredValue::Integer(rows.GetFieldValue(field, 1)) : 0;
     }
     return row;
 }
@@ -77,17 +78,18 @@ CoilTypeWrites::Result CoilTypeWrites::Save(CDbConnection& connection, int coilI
             return false;
         }
 
-        // The highest row and tube of the coil's circuits, as stored now.
+        // The highest row and tube of the coil's circuits, as stored now,
+        // against the rows and tubes as they will read once stored.
         const FirstRow reach = ReadFirstRow(
             connection, QStringLiteral("SELECT MAX(X), MAX(Y) FROM COORDINATE WHERE IDBATTERIA = %1").arg(coilId));
         if (!reach.read)
             return false;
-        if (reach.first > wanted[CoilTypeRow::Rows].lVal) {
+        if (reach.first > StoredValue::Integer(wanted[CoilTypeRow::Rows])) {
             result.outcome = Outcome::RowsBelowCircuits;
             result.reach = reach.first;
             return false;
         }
-        if (reach.second > wanted[CoilTypeRow::Tubes].lVal) {
+        if (reach.second > StoredValue::Integer(wanted[CoilTypeRow::Tubes])) {
             result.outcome = Outcome::TubesBelowCircuits;
             result.reach = reach.second;
             return false;

@@ -3,14 +3,13 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/EditTransaction.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ErrorInfo.h"
 
 #include <QSet>
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -21,17 +20,6 @@ int ReadInt(const CDbRecordset& rows, int index)
 {
     Variant value;
     return rows.GetFieldValue(value, index).lVal;
-}
-
-// A stored size read whole whatever its type: a decimal without its
-// fraction, a NULL or a text that is no number as 0.
-int WholeNumber(const CDbRecordset& rows, int index)
-{
-    Variant value;
-    rows.GetFieldValue(value, index);
-    if (FAILED(value.ChangeType(VT_R8)) || std::isnan(value.dblVal))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(value.dblVal), double(INT_MIN), double(INT_MAX)));
 }
 } // namespace
 
@@ -90,8 +78,11 @@ bool CoilWrites::ReadCoilSize(CDbConnection& connection, int coilId, std::option
                    adLockReadOnly, adCmdText))
         return false;
     size.reset();
+    // Read as the document reads the sizes it shows.
+    Variant rowCount, tubeCount;
     if (!rows.IsEOF())
-        size = QSize(WholeNumber(rows, 0), WholeNumber(rows, 1));
+        size = QSize(StoredValue::Integer(rows.GetFieldValue(rowCount, 0)),
+                     StoredValue::Integer(rows.GetFieldValue(tubeCount, 1)));
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QRegularExpression>
 
-int LeadingNumber::Integer(const QString& text)
+int LeadingNumber::Integer(const QString& text) { return IntegerText(text).toInt(); }
+
+QString LeadingNumber::IntegerText(const QString& text)
 {
     static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?\\d+"));
-    return integer.match(text).captured(0).trimmed().toInt();
+    return integer.match(text).captured(0).trimmed();
 }
 
 double LeadingNumber::Decimal(const QString& text)

@@ -5,6 +5,7 @@
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
 #include "data/CoilTypeWrites.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CDataExchange.h"
 
@@ -89,12 +90,24 @@ void CDlgBatinfo::BuildTemplate()
         combo->SetSortStyle(true);
 }
 
+void CDlgBatinfo::ExchangeWhole(CDataExchange& dx, int id, int& value)
+{
+    const QString stored = m_beyondRange.value(id);
+    auto* edit = static_cast<QLineEdit*>(GetDlgItem(id));
+    if (stored.isEmpty() || (dx.m_bSaveAndValidate && edit->text() != stored)) {
+        dx.Text(id, value);
+    } else if (!dx.m_bSaveAndValidate) {
+        edit->setText(stored);
+        edit->setCursorPosition(0);
+    }
+}
+
 void CDlgBatinfo::DoDataExchange(CDataExchange& dx)
 {
-    dx.Text(IDC_TUBES, m_nTubes);
-    dx.Text(IDC_ROWS, m_nRows);
-    dx.Text(IDC_CIRCUITS, m_nCircuits);
-    dx.Text(IDC_LENGTH, m_nLength);
+    ExchangeWhole(dx, IDC_TUBES, m_nTubes);
+    ExchangeWhole(dx, IDC_ROWS, m_nRows);
+    ExchangeWhole(dx, IDC_CIRCUITS, m_nCircuits);
+    ExchangeWhole(dx, IDC_LENGTH, m_nLength);
     dx.Text(IDC_ROW_DISTANCE, m_dRowDistance);
     dx.Text(IDC_TUBE_DISTANCE, m_dTubeDistance);
     dx.Text(IDC_FIN_PITCH, m_dFinPitch);
@@ -195,6 +208,18 @@ bool CDlgBatinfo::OnInitDialog()
         if (databaseRead && m_document.m_coilId >= 0
             && CoilTypeRow::Read(*g_pConnection, m_document.m_coilId, stored) == CoilTypeRow::Found::Yes)
             m_loaded = stored;
+        // The document reads a whole number beyond 32 bits as 0: such a
+        // field shows the number as stored, unless the row has changed since
+        // the document read it (the second row up as Save compares it).
+        if (m_loaded && m_loaded->ReadsAs(m_shown, CoilTypeRow::SecondRowUp)) {
+            const std::pair<int, CoilTypeRow::Column> wholeFields[] = {{IDC_ROWS, CoilTypeRow::Rows},
+                                                                       {IDC_TUBES, CoilTypeRow::Tubes},
+                                                                       {IDC_CIRCUITS, CoilTypeRow::Circuits},
+                                                                       {IDC_LENGTH, CoilTypeRow::Length}};
+            for (const auto& [id, column] : wholeFields)
+                if (const QString digits = StoredValue::IntegerBeyondRange((*m_loaded)[column]); !digits.isEmpty())
+                    m_beyondRange.insert(id, digits);
+        }
     }
     UpdateData(false);
     return true;

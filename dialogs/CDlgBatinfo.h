@@ -10,6 +10,7 @@
 #include "data/CoilTypeRow.h"
 #include "platform/framework/CDialog.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -85,6 +86,11 @@ protected:
 
 private:
     void BuildTemplate();
+    // Exchanges a whole-number field. One shown with the digits of a stored
+    // number that its member cannot hold (m_beyondRange) and still showing
+    // them is left out when saving: its member keeps the document's reading,
+    // which the stored value reads as, so Save leaves the column as stored.
+    void ExchangeWhole(CDataExchange& dx, int id, int& value);
     void FillFixedLists();
     // Refuses a size out of the ranges the program lays out: says which
     // field and its range, and puts the focus back on it.
@@ -112,4 +118,8 @@ private:
     // be read). Save writes only over a row that still holds them.
     CoilTypeRow m_shown;
     std::optional<CoilTypeRow> m_loaded;
+    // Information mode: by control id, the digits of a whole number stored
+    // beyond 32 bits, shown in place of the document's 0 while the row still
+    // reads as the document shows it.
+    QHash<int, QString> m_beyondRange;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/CGXOfferWnd.h"
 
+#include "data/StoredValue.h"
 #include "platform/framework/CDialog.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ void CGXOfferWnd::GetColumnHeader(int col, QString& text, int& widthInCharacters
         text = QString::fromUtf8(kResultHeaders[col].text);
     widthInCharacters = kResultHeaders[col].width;
 }
+
+QString CGXOfferWnd::RecordValueText(const Variant& value) const { return StoredValue::Text(value); }
 
 QString CGXOfferWnd::DisplayText(int col, const QString& valueText)
 {

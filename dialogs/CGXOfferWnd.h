@@ -25,6 +25,8 @@ public:
 protected:
     void OnInitialUpdate() override;
     void GetColumnHeader(int col, QString& text, int& widthInCharacters) override;
+    // A stored value as the program reads it everywhere.
+    QString RecordValueText(const Variant& value) const override;
     void FormatCellValue(int row, int col, QString& text) const override;
     // Passes the double click on to the dialog as a double click of its own.
     void OnCellDblClk(int row, int col) override;

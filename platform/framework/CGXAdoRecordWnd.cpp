@@ -6,7 +6,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 
 CGXAdoRecordWnd::CGXAdoRecordWnd(QWidget* parent)
@@ -108,34 +107,11 @@ QString CGXAdoRecordWnd::GetValueRowCol(int row, int col) const
 
 const Variant& CGXAdoRecordWnd::GetRecordValue(int row, int col) const { return m_model->Value(row, col); }
 
-QString CGXAdoRecordWnd::GetRecordText(int row, int col) const { return ValueText(GetRecordValue(row, col)); }
+QString CGXAdoRecordWnd::GetRecordText(int row, int col) const { return RecordValueText(GetRecordValue(row, col)); }
 
-QString CGXAdoRecordWnd::ValueText(const Variant& value)
+QString CGXAdoRecordWnd::RecordValueText(const Variant& value) const
 {
-    switch (value.vt) {
-    case VT_I2:
-        return QString::number(value.iVal);
-    case VT_I4:
-        return QString::number(value.lVal);
-    case VT_I8:
-        return QString::number(value.llVal);
-    case VT_R4:
-        return QString::number(static_cast<double>(value.fltVal), 'g', 7);
-    case VT_R8:
-        return QString::number(value.dblVal, 'g', 15);
-    case VT_BOOL:
-        return value.boolVal ? QStringLiteral("1") : QStringLiteral("0");
-    case VT_BSTR:
-        return value.bstrVal;
-    case VT_DATE: {
-        // In the user's short format, as the kit shows dates.
-        const QDateTime when = value.ToDateTime();
-        return when.time() == QTime(0, 0) ? QLocale().toString(when.date(), QLocale::ShortFormat)
-                                           : QLocale().toString(when, QLocale::ShortFormat);
-    }
-    default:
-        return {}; // NULL and empty show nothing
-    }
+    return value.vt == VT_BSTR ? value.bstrVal : QString();
 }
 
 void CGXAdoRecordWnd::Rebuild(const AdoRecordset& records)

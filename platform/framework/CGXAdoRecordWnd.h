@@ -44,7 +44,8 @@ public:
 
     // The text a data cell shows.
     QString GetValueRowCol(int row, int col) const;
-    // The record's raw value behind a data cell, and that value as plain text.
+    // The record's raw value behind a data cell, and that value's text
+    // (RecordValueText), before any formatting of the cell.
     const Variant& GetRecordValue(int row, int col) const;
     QString GetRecordText(int row, int col) const;
 
@@ -53,14 +54,16 @@ public:
 
     // Logical pixels per inch of the display, horizontally.
     int LogicalPixelsX() const;
-    // The plain text the kit shows for a value.
-    static QString ValueText(const Variant& value);
 
 protected:
     virtual void OnInitialUpdate();
     // Header text and width in characters of a recordset column; the default
     // is the field's name and its own width.
     virtual void GetColumnHeader(int col, QString& text, int& widthInCharacters);
+    // The text of a record's value. How a stored value reads is the
+    // program's own rule, which a derived grid supplies; the base shows a
+    // text as it is and nothing for any other value.
+    virtual QString RecordValueText(const Variant& value) const;
     // May change the text a data cell shows (row 0 is never passed).
     virtual void FormatCellValue(int row, int col, QString& text) const;
     virtual void OnCellDblClk(int row, int col);

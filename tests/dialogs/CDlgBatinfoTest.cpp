@@ -660,6 +660,78 @@ TEST_F(CDlgBatinfoTest, SaveWithUnchangedValuesRewritesTheSameRow)
     }
 }
 
+TEST_F(CDlgBatinfoTest, ALengthStoredBeyond32BitsIsShownAsStoredAndKeptUnlessTyped)
+{
+    // Lengths another program stored, which the document reads as 0.
+    struct Case {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"99999999999", "99999999999"},
+        {"-99999999999", "-99999999999"},
+        {"'99999999999 mm'", "99999999999"},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int coil = db.addCoil(4, 12, 6, 1, 1, 0, 3);
+        db.exec(QString("UPDATE TIPI_BATTERIE SET LUNGHEZZA = %1 WHERE IDBATTERIA = %2").arg(c.stored).arg(coil));
+        CDlgRicercaBat search(doc);
+        ASSERT_TRUE(search.Create());
+        search.OnFilter();
+        search.OnCommand(IDOK);
+        ASSERT_EQ(doc.m_coilId, coil);
+        ASSERT_EQ(doc.m_length, 0) << c.stored;
+        const auto storedLength = [&] {
+            return db.scalar(
+                QString("SELECT typeof(LUNGHEZZA) || ':' || quote(LUNGHEZZA) FROM TIPI_BATTERIE WHERE IDBATTERIA = %1")
+                    .arg(coil));
+        };
+        const QString before = storedLength();
+
+        // Left alone, with another field changed: Save by the button, and by Enter.
+        for (const bool enter : {false, true}) {
+            Open(0);
+            EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH)), c.shown) << c.stored;
+            const QString circuits = enter ? "9" : "8";
+            Type(CDlgBatinfo::IDC_CIRCUITS, circuits);
+            boxes.shown.clear();
+            if (enter)
+                PressKey(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), Qt::Key_Return);
+            else
+                Click(CDlgBatinfo::IDC_SAVE);
+            EXPECT_TRUE(boxes.shown.empty()) << c.stored << " " << enter;
+            EXPECT_EQ(dialog->result(), IDOK) << c.stored << " " << enter;
+            EXPECT_EQ(db.scalar(QString("SELECT NUMQUAMBORI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)),
+                      circuits)
+                << c.stored << " " << enter;
+            EXPECT_EQ(storedLength(), before) << c.stored << " " << enter;
+            EXPECT_EQ(doc.m_length, 0) << c.stored << " " << enter;
+        }
+
+        // Typed: validated and written as any other value.
+        Open(0);
+        Type(CDlgBatinfo::IDC_LENGTH, "99999999998");
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.stored;
+        EXPECT_EQ(boxes.shown[0].text, "Please enter an integer.");
+        EXPECT_EQ(dialog->focusWidget(), dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH)) << c.stored;
+        EXPECT_EQ(storedLength(), before) << c.stored;
+        Type(CDlgBatinfo::IDC_LENGTH, "1200");
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        EXPECT_TRUE(boxes.shown.empty()) << c.stored;
+        EXPECT_EQ(storedLength(), "integer:1200") << c.stored;
+        EXPECT_EQ(doc.m_length, 1200) << c.stored;
+    }
+
+    // A row changed since the document read it shows the document's values.
+    db.exec("UPDATE TIPI_BATTERIE SET LUNGHEZZA = 99999999999, DESCRIZIONE = 'Renamed'");
+    doc.m_length = 0;
+    Open(0);
+    EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH)), "0");
+}
+
 TEST_F(CDlgBatinfoTest, AClickedSecondRowUpIsSavedAsTheBoxShowsIt)
 {
     // A Yes stored as 2; the box clicked once (cleared) or twice (ticked).

@@ -494,6 +494,31 @@ TEST_F(SharedDatabaseTest, ACircuitIsStoredOnlyInsideTheCoilAsStored)
     }
 }
 
+TEST_F(SharedDatabaseTest, RowsAndTubesStoredAsTextsAreReadAsTheWindowShowsThem)
+{
+    // Another program stored the sizes as texts; the window shows the
+    // numbers they start with: 6 rows of 10 tubes, circuits of 5 tubes.
+    OpenCoil(ScratchCoil{6, 10, 12, 2, 2, 1}, 2);
+    const int set = AddSet("set");
+    db.exec(QStringLiteral("UPDATE TIPI_BATTERIE SET NUMRANGHI = '6 rows', NUMTUBI = ' 10 tubes' WHERE IDBATTERIA = %1")
+                .arg(coilId));
+
+    ClickTubes({{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}});
+    ShowSet(set);
+    ClickTubes({{6, 9}, {6, 10}});
+    doc.m_multiCircuitMode = false;
+    EXPECT_EQ(Notices(), std::vector<QString>{});
+    EXPECT_EQ(StoredRows(), "1:6,1 1:6,2 1:6,3 1:6,4 1:6,5");
+    EXPECT_EQ(SetTubes(), 2);
+
+    // Read, not passed over: stored as 5 rows, row 6 is outside.
+    db.exec(QStringLiteral("UPDATE TIPI_BATTERIE SET NUMRANGHI = '5 rows' WHERE IDBATTERIA = %1").arg(coilId));
+    ClickTubes({{6, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}});
+    EXPECT_EQ(Notices(), std::vector<QString>{"The circuit was not stored: row 6, tube 6 is outside the coil, which "
+                                              "now has 5 rows of 10 tubes."});
+    EXPECT_EQ(StoredRows(), "1:6,1 1:6,2 1:6,3 1:6,4 1:6,5");
+}
+
 TEST_F(SharedDatabaseTest, CopiesAndImagesAreMadeOnlyOfTheCircuitsAsShown)
 {
     CVumoDoc other;
