@@ -1,11 +1,12 @@
 #include "data/CVumoDoc.h"
 
-#include "data/DatabaseErrors.h"
 #include "data/CoilWrites.h"
+#include "data/DatabaseErrors.h"
 #include "data/EditTransaction.h"
 #include "data/GasCircuitSet.h"
-#include "platform/database/AdoConstants.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConnection.h"
+#include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ComError.h"
 #include "platform/database/ErrorInfo.h"
@@ -170,11 +171,11 @@ bool CVumoDoc::LoadMultiCircuitSet()
     Variant value;
     while (!rows.IsEOF()) {
         infoQuamboriGas tube;
-        tube.gasCircuit = rows.GetFieldValue(value, 0).lVal;
+        tube.gasCircuit = StoredValue::Integer(rows.GetFieldValue(value, 0));
         if (tube.gasCircuit == m_currentGasCircuit)
             m_currentGasCircuit = tube.gasCircuit + 1;
-        tube.x = rows.GetFieldValue(value, QStringLiteral("X")).lVal;
-        tube.y = rows.GetFieldValue(value, QStringLiteral("Y")).lVal;
+        tube.x = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("X")));
+        tube.y = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("Y")));
         m_setTubeList.push_back(tube);
         rows.MoveNext();
     }
@@ -193,10 +194,10 @@ bool CVumoDoc::LoadMultiCircuitSet()
         return false;
     }
     while (!rows.IsEOF()) {
-        m_gasCircuitCount = rows.GetFieldValue(value, 3).lVal;
-        m_gasCircuitTubes1 = rows.GetFieldValue(value, QStringLiteral("NCIR1")).lVal;
-        m_gasCircuitTubes2 = rows.GetFieldValue(value, QStringLiteral("NCIR2")).lVal;
-        m_gasCircuitTubes3 = rows.GetFieldValue(value, QStringLiteral("NCIR3")).lVal;
+        m_gasCircuitCount = StoredValue::Integer(rows.GetFieldValue(value, 3));
+        m_gasCircuitTubes1 = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("NCIR1")));
+        m_gasCircuitTubes2 = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("NCIR2")));
+        m_gasCircuitTubes3 = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("NCIR3")));
         rows.MoveNext();
     }
     rows.Close();

@@ -19,7 +19,7 @@ constexpr std::size_t kTubesPerQuery = 100;
 int ReadInt(const CDbRecordset& rows, int index)
 {
     Variant value;
-    return rows.GetFieldValue(value, index).lVal;
+    return StoredValue::Integer(rows.GetFieldValue(value, index));
 }
 } // namespace
 
@@ -112,12 +112,13 @@ CoilWrites::StoredCircuits CoilWrites::CircuitsOfRows(const AdoRecordset& rows, 
     StoredCircuits circuits;
     const long count = rows.GetRecordCount();
     for (long row = 0; row < count; ++row) {
-        const std::int32_t circuit = rows.ValueAt(row, numberField).lVal;
+        const int circuit = StoredValue::Integer(rows.ValueAt(row, numberField));
         if (row == 0 || circuit != circuits.numbers.back()) {
             circuits.runs.emplace_back();
             circuits.numbers.push_back(circuit);
         }
-        circuits.runs.back().emplace_back(rows.ValueAt(row, xField).lVal, rows.ValueAt(row, yField).lVal);
+        circuits.runs.back().emplace_back(StoredValue::Integer(rows.ValueAt(row, xField)),
+                                          StoredValue::Integer(rows.ValueAt(row, yField)));
     }
     return circuits;
 }

@@ -2,6 +2,7 @@
 
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ bool GasCircuitSet::ReadSelected(CVumoDoc& doc, GasCircuitSet& set, bool& found)
         return true;
     Variant value;
     for (std::size_t i = 0; i < set.m_head.size(); ++i)
-        set.m_head[i] = head.GetFieldValue(value, static_cast<int>(i)).lVal;
+        set.m_head[i] = StoredValue::Integer(head.GetFieldValue(value, static_cast<int>(i)));
 
     CDbRecordset rows(&doc.m_connection);
     if (!rows.Open(adOpenStatic, QStringLiteral("SELECT NCOLLETTORE, X, Y FROM [QUAMBORI MULTIPLI]") + ofTheSet,
@@ -41,8 +42,9 @@ bool GasCircuitSet::ReadSelected(CVumoDoc& doc, GasCircuitSet& set, bool& found)
         return false;
     set.m_tubes.clear();
     for (; !rows.IsEOF(); rows.MoveNext())
-        set.m_tubes.push_back({rows.GetFieldValue(value, 0).lVal, rows.GetFieldValue(value, 1).lVal,
-                               rows.GetFieldValue(value, 2).lVal});
+        set.m_tubes.push_back({StoredValue::Integer(rows.GetFieldValue(value, 0)),
+                               StoredValue::Integer(rows.GetFieldValue(value, 1)),
+                               StoredValue::Integer(rows.GetFieldValue(value, 2))});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
+#include "data/StoredValue.h"
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
 #include "platform/database/AdoRecordset.h"
@@ -30,7 +31,7 @@ const QSize kNumberReach(100, 40);
 // row of the coil on each paint.
 int ReadInt(const AdoRecordset* rows, long row, int field)
 {
-    return rows->ValueAt(row, field).lVal;
+    return StoredValue::Integer(rows->ValueAt(row, field));
 }
 
 // A number's text box, in logical units, from its top-left corner.

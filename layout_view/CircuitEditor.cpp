@@ -4,6 +4,7 @@
 #include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
 #include "data/GasCircuitSet.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ErrorInfo.h"
@@ -33,7 +34,7 @@ bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
         ErrorInfo::SetCurrent(nullptr); // nothing selected is all it means here
     else if (!rows.IsEOF()) {
         Variant value;
-        doc.m_selectedCircuit = rows.GetFieldValue(value, QStringLiteral("NUMCIRC")).lVal;
+        doc.m_selectedCircuit = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("NUMCIRC")));
     }
     rows.ClearFilter();
     return true;

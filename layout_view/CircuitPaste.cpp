@@ -2,6 +2,7 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
+#include "data/StoredValue.h"
 #include "layout_view/TubeHitTest.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CWaitCursor.h"
@@ -41,8 +42,8 @@ bool CircuitPaste::Copy(int circuit, bool append)
     std::vector<QPoint> tubes;
     Variant value;
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        const int x = rows.GetFieldValue(value, QStringLiteral("X")).lVal;
-        tubes.emplace_back(x, rows.GetFieldValue(value, QStringLiteral("Y")).lVal);
+        const int x = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("X")));
+        tubes.emplace_back(x, StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("Y"))));
     }
     rows.Close();
 
