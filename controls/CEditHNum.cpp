@@ -2,9 +2,11 @@
 
 #include "controls/ChangeValidator.h"
 #include "controls/DecimalText.h"
+#include "platform/framework/CDataExchange.h"
 #include "platform/framework/CharMessage.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 CEditHNum::CEditHNum(QWidget* parent)
@@ -12,7 +14,7 @@ CEditHNum::CEditHNum(QWidget* parent)
 {
     // The edits of a dialog template take no dropped text.
     setAcceptDrops(false);
-    new ChangeValidator(this, [this](const QString& before, const QString& after) { return AsTyped(before, after); });
+    new ChangeValidator(this, [this](const QString& before, const QString& after) { return Judge(before, after); });
 }
 
 QString CEditHNum::TextWith(const QString& typed) const
@@ -41,7 +43,17 @@ bool CEditHNum::TakesText(const QString& before, const QString& after) const
     return !m_allowDecimals || DecimalText::Allowed(before, after, m_maxDecimals);
 }
 
-std::optional<QString> CEditHNum::AsTyped(const QString& before, const QString& after) const
+bool CEditHNum::HoldsNumber(const QString& text) const
+{
+    if (m_allowDecimals) {
+        double value = 0;
+        return CDataExchange::ParseDouble(text, value);
+    }
+    int value = 0;
+    return CDataExchange::ParseInteger(text, value);
+}
+
+std::optional<QString> CEditHNum::Judge(const QString& before, const QString& after) const
 {
     // What the change put in lies between what it kept of the text at
     // either end.
@@ -54,13 +66,16 @@ std::optional<QString> CEditHNum::AsTyped(const QString& before, const QString& 
         ++tail;
     QString put = after.mid(head, after.size() - head - tail);
     if (put.isEmpty())
-        return after; // only deleted, as backspace and Delete do
+        return after; // only deleted, as backspace, Delete and Cut do
     put.replace(QLatin1Char(','), QLatin1Char('.'));
     if (!std::all_of(put.cbegin(), put.cend(), [this](QChar c) { return TakesCharacter(c); }))
         return std::nullopt;
     QString made = after;
     made.replace(head, put.size(), put);
-    if (!TakesText(before, made))
+    // The decimal limit is a rule for keys; a value pasted whole, such as
+    // one cut from this field, is taken as the number it is.
+    const bool taken = m_typing ? TakesText(before, made) : HoldsNumber(made);
+    if (!taken)
         return std::nullopt;
     return made;
 }
@@ -86,6 +101,7 @@ void CEditHNum::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const QScopedValueRollback<bool> typing(m_typing, true);
     if (comma) {
         QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."));
         CEditH::keyPressEvent(&point);

@@ -3,10 +3,12 @@
 // and the minus sign. A comma is turned into a point. With the decimals
 // switch off (the default) the point is dropped, so decimals can be shown but
 // not typed; with it on, one point and at most m_maxDecimals digits after it
-// are taken. Select-all, copy and cut work as in any edit. Text put in any
+// are typed. Select-all, copy and cut work as in any edit. Text put in any
 // other way than typing (pasted by key, menu or middle button, or from an
-// input method) is taken whole when the text it makes is one that typing it
-// would make, and dropped otherwise.
+// input method) is taken whole when the text it makes is a number the field
+// holds, a whole number or with decimals a decimal one, whatever its
+// decimals (a comma in it counts as the point); otherwise it is dropped. So
+// a value cut and pasted back is taken as it was.
 
 #include "controls/CEditH.h"
 
@@ -25,13 +27,20 @@ protected:
 
 private:
     // Whether a character is one the edit takes (a digit, the minus sign,
-    // the point with decimals), and the text it would make with its
+    // the point with decimals), and the text a key would make with its
     // decimals.
     bool TakesCharacter(QChar typed) const;
     bool TakesText(const QString& before, const QString& after) const;
+    // Whether the text is a number the field holds: one the dialog's
+    // exchange reads as its whole or decimal number.
+    bool HoldsNumber(const QString& text) const;
     // The text as it would be with `typed` put over the selection.
     QString TextWith(const QString& typed) const;
-    // The text a change from `before` makes when what it put in is taken as
-    // typed (a comma as the point); nothing when typing could not make it.
-    std::optional<QString> AsTyped(const QString& before, const QString& after) const;
+    // The text a change from `before` makes, with a comma put in as the
+    // point: a key's as typing takes it, any other as a number the field
+    // holds; nothing when the change is refused.
+    std::optional<QString> Judge(const QString& before, const QString& after) const;
+
+    // While a typed key reaches the edit.
+    bool m_typing = false;
 };

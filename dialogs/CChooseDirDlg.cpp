@@ -1,5 +1,7 @@
 #include "dialogs/CChooseDirDlg.h"
 
+#include "platform/framework/DialogFrame.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 bool CChooseDirDlg::GetDirectory(QString& folder, QWidget* parent, const QString& title)
 {
     QFileDialog chooser(parent, title);
+    DialogFrame::Apply(chooser);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())

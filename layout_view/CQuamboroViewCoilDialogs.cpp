@@ -15,6 +15,10 @@ void CQuamboroView::OnNewCoil()
     CVumoDoc* doc = GetDocument();
     if (!doc)
         return;
+    // Without a database a new coil could not be stored: the connection has
+    // said why, and no dialog opens that could not store it.
+    if (!doc->m_connection.EnsureOpen())
+        return;
     doc->m_newCoilMode = 1;
     CDlgBatinfo dialog(*doc);
     if (dialog.DoModal() == IDOK) {

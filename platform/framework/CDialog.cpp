@@ -3,6 +3,7 @@
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/ControlTextFit.h"
+#include "platform/framework/DialogFrame.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -38,8 +39,8 @@ CDialog::CDialog(const QString& caption, QSize sizeInDialogUnits, QWidget* paren
     setWindowTitle(caption.isEmpty() ? AfxGetAppName() : caption);
     setFont(m_units.Font());
     setFixedSize(m_units.ToPixels(sizeInDialogUnits));
-    // A modal frame with caption and system menu: no help or resize buttons.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A modal frame with caption and system menu.
+    DialogFrame::Apply(*this);
 }
 
 CDialog::~CDialog() = default;

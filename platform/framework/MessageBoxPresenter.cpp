@@ -1,5 +1,7 @@
 #include "platform/framework/MessageBoxPresenter.h"
 
+#include "platform/framework/DialogFrame.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -10,6 +12,7 @@ public:
     int Show(const QString& text, const QString& caption, unsigned type) override
     {
         QMessageBox box(IconFor(type), caption, text, ButtonsFor(type), QApplication::activeWindow());
+        DialogFrame::Apply(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return IDYES;
         case QMessageBox::No: return IDNO;

@@ -4,6 +4,7 @@
 #include "platform/framework/CPrintInfo.h"
 #include "platform/framework/CScrollView.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/framework/DialogFrame.h"
 #include "platform/framework/MessageBoxPresenter.h"
 
 #include <QPainter>
@@ -61,6 +62,7 @@ bool ViewPrinting::PreparePrinting(QWidget* parent, CPrintInfo& info)
     if (info.m_bPreview || (info.m_bDirect && CanPrintWithoutDialog(printer)))
         return true;
     QPrintDialog dialog(&printer, parent);
+    DialogFrame::Apply(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -15,7 +15,9 @@
 #include "support/DatabaseLock.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -79,32 +81,40 @@ TEST_F(StartUp, DatabaseThatCannotBeOpenedIsReportedOnceAndTheWindowStillOpens)
     EXPECT_EQ(view->GetDocument()->m_coilId, -1);
 }
 
-TEST_F(StartUp, WithNoDatabaseOpenTheNextActionSaysWhyInPlainWordsOnce)
+TEST_F(StartUp, WithNoDatabaseOpenTheNextActionSaysWhyInPlainWordsOnceAndOpensNoDialog)
 {
     const QString missing = database.folder() + QStringLiteral("/missing/quambori.mdb");
     ScratchDatabase::writeUdl(database.udlPath(), QStringLiteral("Provider=SQLite;Data Source=") + missing);
-    ASSERT_TRUE(theApp.InitInstance());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    QCoreApplication::processEvents();
+    const QString why =
+        QStringLiteral("No database is open, so this cannot be done. When the program started, the database could "
+                       "not be opened:\nThe database file \"%1\" was not found.\n\nCorrect the data-link file "
+                       "\"Quambori.udl\" and start the program again.")
+            .arg(missing);
+    // Nothing can be searched, and a new coil could not be stored: neither
+    // the search nor the coil data dialog follows the box.
+    for (const int command : {ID_FILE_OPEN, ID_FILE_NEW}) {
+        SCOPED_TRACE(command);
+        boxes.shown.clear();
+        ASSERT_TRUE(theApp.InitInstance());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        QCoreApplication::processEvents();
 
-    // Nothing can be searched: no search dialog follows the box.
-    bool searched = false;
-    QTimer::singleShot(0, [&searched] {
-        if (auto* dialog = qobject_cast<CDlgRicercaBat*>(QApplication::activeModalWidget())) {
-            searched = true;
-            dialog->reject();
-        }
-    });
-    Frame()->ExecuteCommand(ID_FILE_OPEN);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(searched);
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].caption, "SPIRENCO");
-    EXPECT_EQ(boxes.shown[1].text,
-              QStringLiteral("No database is open, so this cannot be done. When the program started, the database "
-                             "could not be opened:\nThe database file \"%1\" was not found.\n\nCorrect the "
-                             "data-link file \"Quambori.udl\" and start the program again.")
-                  .arg(missing));
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        Frame()->ExecuteCommand(command);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty()) << opened.toStdString();
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].caption, "SPIRENCO");
+        EXPECT_EQ(boxes.shown[1].text, why);
+        EXPECT_FALSE(QFile::exists(missing));
+        theApp.ExitInstance();
+    }
 }
 
 TEST_F(StartUp, ALockHeldAtStartIsSaidOnceAndTheNextActionOpensTheDatabase)

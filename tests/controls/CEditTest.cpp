@@ -3,6 +3,9 @@
 #include "controls/CFlatComboBox.h"
 #include "controls/CMyEdit.h"
 #include "controls/KeyTyping.h"
+#include "platform/framework/CDataExchange.h"
+#include "platform/framework/CDialog.h"
+#include "support/MessageBoxRecorder.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,6 +47,22 @@ void CommitFromAnInputMethod(QLineEdit* edit, const QString& text)
     commit.setCommitString(text);
     QApplication::sendEvent(edit, &commit);
 }
+
+// A dialog with one decimal field, exchanged with its member as the coil
+// data dialog exchanges the fin pitch.
+class OneDecimalDialog : public CDialog {
+public:
+    static constexpr int kField = 1000;
+    explicit OneDecimalDialog(double shown) : CDialog(QStringLiteral("Number"), QSize(100, 30)), value(shown)
+    {
+        field = AddControl(kField, new CEditHNum, QRect(5, 5, 60, 12));
+        field->m_allowDecimals = true;
+    }
+    void DoDataExchange(CDataExchange& dx) override { dx.Text(kField, value); }
+
+    CEditHNum* field;
+    double value;
+};
 
 } // namespace
 
@@ -115,7 +134,7 @@ TEST(CEditHNumTest, BackspaceAndEditingKeysStillWork)
     PressKey(&edit, Qt::Key_Home);
     PressKey(&edit, Qt::Key_Delete);
     EXPECT_EQ(edit.text(), ".7");
-    // A paste that typing could not make is dropped whole.
+    // A paste that makes no number is dropped whole.
     QGuiApplication::clipboard()->setText(QStringLiteral("5x"));
     PressKey(&edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(edit.text(), ".7");
@@ -136,8 +155,10 @@ TEST(CEditHNumTest, SelectAllCopyCutAndPasteKeysWorkAsInAnyEdit)
     EXPECT_EQ(edit.text(), "21.65");
 }
 
-TEST(CEditHNumTest, APasteIsTakenWholeWhenTypingItWouldBeAndDroppedOtherwise)
+TEST(CEditHNumTest, APasteIsTakenWholeWhenItMakesANumberTheFieldHolds)
 {
+    // The decimal limit holds for keys only: a paste is judged by the number
+    // it makes, whatever its decimals.
     struct Case {
         bool decimals;
         const char* shown;
@@ -145,17 +166,26 @@ TEST(CEditHNumTest, APasteIsTakenWholeWhenTypingItWouldBeAndDroppedOtherwise)
         const char* pasted;
         const char* result;
     } cases[] = {
-        {false, "12", 2, 0, "34", "1234"},
-        {false, "12", 0, 2, "-7", "-7"},  // over the selection
-        {false, "12", 2, 0, "3.5", "12"}, // a whole number takes no point
-        {false, "12", 2, 0, "3 4", "12"},
+        {true, "1.5", 0, 3, "1.23456", "1.23456"}, // over the whole text
+        {true, "", 0, 0, "1.23456", "1.23456"},
+        {true, "21.6", 4, 0, "555", "21.6555"},
         {true, "21", 2, 0, ",65", "21.65"}, // a comma is the point, as typed
-        {true, "21.6", 4, 0, "55", "21.655"},
-        {true, "21.6", 4, 0, "555", "21.6"}, // a fourth decimal
-        {true, "21.6", 0, 0, "1.", "21.6"},  // a second point
-        {true, "21.6506", 0, 0, "1", "121.6506"}, // more decimals already, none added
+        {true, "", 0, 0, "2,125", "2.125"},
+        {true, "21.6", 0, 0, "1.", "21.6"}, // a second point
+        {true, "21.6506", 0, 0, "1", "121.6506"},
         {true, "21.6506", 3, 4, "1", "21.1"},
+        {true, "", 0, 0, "12abc", ""},
         {true, "", 0, 0, "abc", ""},
+        {true, "", 0, 0, "-", ""}, // a sign alone is no number
+        {true, "5", 1, 0, "-", "5"},
+        {true, "", 0, 0, "-3.5", "-3.5"},
+        {false, "12", 2, 0, "34", "1234"},
+        {false, "", 0, 0, "12", "12"},
+        {false, "12", 0, 2, "-7", "-7"}, // over the selection
+        {false, "", 0, 0, "-3.5", ""},    // a whole number takes no point
+        {false, "12", 2, 0, "3.5", "12"},
+        {false, "12", 2, 0, "3 4", "12"},
+        {false, "", 0, 0, "99999999999", ""}, // more than a whole number holds
     };
     for (const Case& c : cases) {
         CEditHNum edit;
@@ -168,6 +198,28 @@ TEST(CEditHNumTest, APasteIsTakenWholeWhenTypingItWouldBeAndDroppedOtherwise)
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.pasted;
     }
+}
+
+TEST(CEditHNumTest, AValueCutAndPastedBackIsTakenAndTheDialogReadsIt)
+{
+    // Stored by another program with more decimals than a key may add.
+    MessageBoxRecorder boxes;
+    OneDecimalDialog dialog(1.23456);
+    ASSERT_TRUE(dialog.Create());
+    CEditHNum& field = *dialog.field;
+    ASSERT_EQ(field.text(), "1.23456");
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "");
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "1.23456");
+
+    dialog.value = 0;
+    EXPECT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.value, 1.23456);
+    EXPECT_TRUE(boxes.shown.empty());
+    dialog.EndDialog(IDCANCEL);
 }
 
 TEST(CEditHNumTest, AValueWithMoreDecimalsRefusesOnlyKeysThatAddOne)
@@ -197,7 +249,7 @@ TEST(CEditHNumTest, AValueWithMoreDecimalsRefusesOnlyKeysThatAddOne)
     }
 }
 
-TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenOnlyAsTyped)
+TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenWhenItMakesANumber)
 {
     enum Way { kMenuPaste, kInputMethod };
     struct Case {
@@ -212,9 +264,11 @@ TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenOnlyAsTyped)
         {kMenuPaste, false, "16", "3.5", "16"},
         {kMenuPaste, true, "21", ",65", "21.65"}, // the comma as the point, as typed
         {kMenuPaste, true, "21.65", ".1", "21.65"},
-        {kMenuPaste, true, "21.6506", "7", "21.6506"}, // a fifth decimal to the four the program set
+        {kMenuPaste, true, "1.5", "23456", "1.523456"}, // decimals beyond what keys add
         {kInputMethod, false, "16", "3R", "16"},
+        {kInputMethod, false, "16", "-", "16"},
         {kInputMethod, true, "2", ".5", "2.5"},
+        {kInputMethod, true, "2", "5678", "25678"},
     };
     for (const Case& c : cases) {
         CEditHNum edit;
@@ -248,7 +302,9 @@ TEST(CEditHNumTest, UndoGivesBackATextWithMoreDecimalsAndTheEditStillRefusesAfte
     ChooseFromTheMenu(&edit, QStringLiteral("&Undo")); // one step back, one left to undo
     EXPECT_EQ(edit.text(), "121.6506");
     edit.end(false);
-    CommitFromAnInputMethod(&edit, "9");
+    TypeText(&edit, "9"); // a fifth decimal by key
+    EXPECT_EQ(edit.text(), "121.6506");
+    CommitFromAnInputMethod(&edit, ".");
     EXPECT_EQ(edit.text(), "121.6506");
 }
 

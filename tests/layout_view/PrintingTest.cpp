@@ -307,6 +307,38 @@ TEST_F(PrintingTest, PreviewFitsTheZoomShowsOnePageAndEndsAtTheStandardZoom)
     EXPECT_EQ(view.GetTotalDeviceSize(), LayoutGeometry::StandardExtents(4, 12, kInLine));
 }
 
+TEST_F(PrintingTest, WhileTheOptionsAreAskedTheViewPaintsWithTheScreensMapping)
+{
+    // What the view shows behind the print options dialog is its own
+    // drawing at its own zoom, as after the dialog; the page's mapping plays
+    // no part in it.
+    Open(2, 3, kInLine);
+    view.resize(800, 800); // room to fit the coil at twice its size
+    view.show();
+    const auto paint = [this] { return view.viewport()->grab().toImage(); };
+    const auto answer = [&](QImage& shown) {
+        WhenModal<CDlgAntStampa>([&](CDlgAntStampa& dialog) {
+            shown = paint();
+            dialog.OnCommand(IDOK);
+        });
+    };
+
+    const QImage before = paint();
+    QImage whilePrinting;
+    answer(whilePrinting);
+    view.ExecuteCommand(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(whilePrinting, before);
+
+    // A preview zooms to fit first.
+    QImage whilePreviewing;
+    answer(whilePreviewing);
+    WhenModal<QPrintPreviewDialog>([](QPrintPreviewDialog& dialog) { dialog.reject(); });
+    view.ExecuteCommand(ID_FILE_PRINT_PREVIEW);
+    view.ZoomToFit();
+    EXPECT_NE(whilePreviewing, before);
+    EXPECT_EQ(whilePreviewing, paint());
+}
+
 // The zoom view's own printing branch, without the layout view's hooks: the
 // whole printable area, the aspect ratio kept, and the room that the fit
 // removed as the origin, whatever the zoom and the scroll position on
