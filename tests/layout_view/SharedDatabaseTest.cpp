@@ -62,6 +62,14 @@ protected:
         doc.LoadMultiCircuitSet();
         doc.m_multiCircuitMode = true;
     }
+    // The set shown as above, and listed and selected in the multi-circuit panel.
+    void ShowSetInPanel(int set, CQuamboriGasView& panel)
+    {
+        doc.AddView(&panel);
+        panel.OnInitialUpdate();
+        ShowSet(set);
+        panel.RefillSetCombo();
+    }
     long long RowsOfTheCoil() const
     {
         return db.count(QStringLiteral("SELECT COUNT(*) FROM COORDINATE WHERE IDBATTERIA = %1").arg(coilId));
@@ -566,10 +574,7 @@ TEST_F(SharedDatabaseTest, GasCircuitsAreWrittenOnlyOnTheSetAsShown)
 {
     const int set = AddSet("set");
     CQuamboriGasView panel;
-    doc.AddView(&panel);
-    panel.OnInitialUpdate();
-    ShowSet(set);
-    panel.RefillSetCombo();
+    ShowSetInPanel(set, panel);
     CVumoDoc other;
     OpenSecondCopy(other);
     const auto setRows = [&] {
@@ -684,10 +689,7 @@ TEST_F(SharedDatabaseTest, ASetIsDeletedWhileOneOfItsGasCircuitsIsHalfDrawn)
 {
     const int set = AddSet("set");
     CQuamboriGasView panel;
-    doc.AddView(&panel);
-    panel.OnInitialUpdate();
-    ShowSet(set);
-    panel.RefillSetCombo();
+    ShowSetInPanel(set, panel);
     ClickTubes({{3, 1}, {3, 2}});
     ASSERT_EQ(SetTubes(), 2);
     ClickTubes({{3, 4}}); // gas circuit 2 begun: clicked, not stored
