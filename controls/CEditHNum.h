@@ -11,8 +11,7 @@
 // a value cut and pasted back is taken as it was.
 
 #include "controls/CEditH.h"
-
-#include <optional>
+#include "controls/NumberEntry.h"
 
 class CEditHNum : public CEditH {
     Q_OBJECT
@@ -26,20 +25,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Whether a character is one the edit takes (a digit, the minus sign,
-    // the point with decimals), and the text a key would make with its
-    // decimals.
-    bool TakesCharacter(QChar typed) const;
-    bool TakesText(const QString& before, const QString& after) const;
-    // Whether the text is a number the field holds: one the dialog's
-    // exchange reads as its whole or decimal number.
-    bool HoldsNumber(const QString& text) const;
+    // The edit's rule, with its decimals switch and limit as they are now.
+    NumberEntry Rule() const;
     // The text as it would be with `typed` put over the selection.
     QString TextWith(const QString& typed) const;
-    // The text a change from `before` makes, with a comma put in as the
-    // point: a key's as typing takes it, any other as a number the field
-    // holds; nothing when the change is refused.
-    std::optional<QString> Judge(const QString& before, const QString& after) const;
 
     // While a typed key reaches the edit.
     bool m_typing = false;

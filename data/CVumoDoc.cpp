@@ -270,7 +270,7 @@ CVumoDoc::SetDeletion CVumoDoc::DeleteMultiCircuitSet()
 
 CoilTypeRow CVumoDoc::CoilRow() const
 {
-    const auto whole = [](int value) { return Variant(static_cast<std::int32_t>(value)); };
+    const auto whole = &CoilTypeRow::Whole;
     CoilTypeRow row;
     row[CoilTypeRow::Rows] = whole(m_rowCount);
     row[CoilTypeRow::Tubes] = whole(m_tubeCount);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 class CDbConnection;
 class CDbRecordset;
@@ -34,6 +35,8 @@ public:
         ColumnCount
     };
     static QString Name(Column column);
+    // A whole-number column's value as the program writes one (32 bits).
+    static Variant Whole(int value) { return Variant(static_cast<std::int32_t>(value)); }
 
     Variant& operator[](Column column) { return m_values[column]; }
     const Variant& operator[](Column column) const { return m_values[column]; }

@@ -152,10 +152,10 @@ bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, 
 {
     CDbRecordset rows(&connection);
     if (!rows.Open(adOpenStatic,
-                   QStringLiteral("SELECT X, Y FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = %2 ORDER BY "
+                   QStringLiteral("select X,Y from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2 ORDER BY "
                                   "IDCOORDINATA")
-                       .arg(coilId)
-                       .arg(number),
+                       .arg(number)
+                       .arg(coilId),
                    adLockReadOnly, adCmdText))
         return false;
     tubes.clear();

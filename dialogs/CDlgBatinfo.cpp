@@ -31,8 +31,6 @@ void ShowRefusedWrite(const QString& what, const QString& why)
     ShowWarning(why.isEmpty() ? what : what + QStringLiteral("\n\n") + why);
 }
 
-Variant Whole(int value) { return Variant(static_cast<std::int32_t>(value)); }
-
 } // namespace
 
 CDlgBatinfo::CDlgBatinfo(CVumoDoc& document, QWidget* parent)
@@ -376,21 +374,22 @@ int CDlgBatinfo::SelectedKey(const CDAOCombo& combo, CoilTypeRow::Column column)
 
 CoilTypeRow CDlgBatinfo::DialogRow(int connectionPosition, int secondRowUp) const
 {
+    const auto whole = &CoilTypeRow::Whole;
     CoilTypeRow row;
-    row[CoilTypeRow::Rows] = Whole(m_nRows);
-    row[CoilTypeRow::Tubes] = Whole(m_nTubes);
+    row[CoilTypeRow::Rows] = whole(m_nRows);
+    row[CoilTypeRow::Tubes] = whole(m_nTubes);
     row[CoilTypeRow::TubeDistance] = Variant(m_dTubeDistance);
     row[CoilTypeRow::RowDistance] = Variant(m_dRowDistance);
-    row[CoilTypeRow::Length] = Whole(m_nLength);
+    row[CoilTypeRow::Length] = whole(m_nLength);
     row[CoilTypeRow::FinPitch] = Variant(m_dFinPitch);
-    row[CoilTypeRow::Circuits] = Whole(m_nCircuits);
-    row[CoilTypeRow::ConnectionPosition] = Whole(connectionPosition);
-    row[CoilTypeRow::Staggered] = Whole(SelectedKey(m_comboStaggered, CoilTypeRow::Staggered));
-    row[CoilTypeRow::Orientation] = Whole(SelectedKey(m_comboOrientation, CoilTypeRow::Orientation));
+    row[CoilTypeRow::Circuits] = whole(m_nCircuits);
+    row[CoilTypeRow::ConnectionPosition] = whole(connectionPosition);
+    row[CoilTypeRow::Staggered] = whole(SelectedKey(m_comboStaggered, CoilTypeRow::Staggered));
+    row[CoilTypeRow::Orientation] = whole(SelectedKey(m_comboOrientation, CoilTypeRow::Orientation));
     row[CoilTypeRow::Description] = Variant(m_strDescription);
-    row[CoilTypeRow::HeaderPosition] = Whole(SelectedKey(m_comboHeaderPosition, CoilTypeRow::HeaderPosition));
-    row[CoilTypeRow::CircuitType] = Whole(SelectedKey(m_comboCircuitType, CoilTypeRow::CircuitType));
-    row[CoilTypeRow::SecondRowUp] = Whole(secondRowUp);
+    row[CoilTypeRow::HeaderPosition] = whole(SelectedKey(m_comboHeaderPosition, CoilTypeRow::HeaderPosition));
+    row[CoilTypeRow::CircuitType] = whole(SelectedKey(m_comboCircuitType, CoilTypeRow::CircuitType));
+    row[CoilTypeRow::SecondRowUp] = whole(secondRowUp);
     return row;
 }
 

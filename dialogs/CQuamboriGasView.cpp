@@ -158,8 +158,8 @@ void CQuamboriGasView::ShowSetsAsStored()
     m_comboSets.SelectByKey(shown);
     if (m_comboSets.GetSelectedKey() != shown) {
         m_comboSets.setCurrentIndex(m_comboSets.count() > 0 ? 0 : -1);
-        doc->m_setId = m_comboSets.GetSelectedKey();
-        doc->LoadMultiCircuitSet();
+        ShowSelectedSet();
+        return;
     }
     UpdateData(false);
     RepaintMainWindow();

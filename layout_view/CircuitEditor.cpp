@@ -5,12 +5,35 @@
 #include "data/EditTransaction.h"
 #include "data/GasCircuitSet.h"
 #include "data/StoredValue.h"
+#include "layout_view/CircuitRefusalText.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ErrorInfo.h"
 #include "platform/framework/MessageBoxPresenter.h"
 
 #include <algorithm>
+
+namespace {
+
+QString GasCircuitChangedText(int gasCircuit)
+{
+    return QStringLiteral("Gas circuit %1 was not removed: the gas circuits of this set have changed since they were "
+                          "shown.")
+        .arg(gasCircuit);
+}
+
+QString CoilGoneText()
+{
+    return QStringLiteral("The coil was not deleted: it is no longer in the database.");
+}
+
+QString CoilChangedText()
+{
+    return QStringLiteral("The coil was not deleted: it was changed by another program after it was opened. Open it "
+                          "again to see its values.");
+}
+
+} // namespace
 
 bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
 {
@@ -48,46 +71,6 @@ bool CircuitEditor::RemoveSelectedCircuit(CVumoDoc& doc)
     return doc.m_multiCircuitMode ? RemoveGasCircuit(doc, selected) : RemoveCircuit(doc, selected);
 }
 
-QString CircuitEditor::CircuitChangedText()
-{
-    return QStringLiteral("The circuit was not removed: the circuits of this coil have changed since they were "
-                          "shown.");
-}
-
-QString CircuitEditor::GasCircuitChangedText(int gasCircuit)
-{
-    return QStringLiteral("Gas circuit %1 was not removed: the gas circuits of this set have changed since they were "
-                          "shown.")
-        .arg(gasCircuit);
-}
-
-QString CircuitEditor::GasSetGoneText(int gasCircuit)
-{
-    return QStringLiteral("Gas circuit %1 was not removed: the set is no longer in the database.").arg(gasCircuit);
-}
-
-QString CircuitEditor::CoilGoneText()
-{
-    return QStringLiteral("The coil was not deleted: it is no longer in the database.");
-}
-
-QString CircuitEditor::CoilChangedText()
-{
-    return QStringLiteral("The coil was not deleted: it was changed by another program after it was opened. Open it "
-                          "again to see its values.");
-}
-
-QString CircuitEditor::CoilCircuitsChangedText()
-{
-    return QStringLiteral("The coil was not deleted: the circuits of this coil have changed since they were shown.");
-}
-
-QString CircuitEditor::LayoutChangedText()
-{
-    return QStringLiteral("The layout was not cleared: the circuits of this coil have changed since they were "
-                          "shown.");
-}
-
 bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
 {
     if (!doc.ReadyToWrite())
@@ -114,7 +97,7 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
                                       .arg(doc.m_coilId));
     });
     if (changed)
-        AfxMessageBox(CircuitChangedText(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(CircuitRefusalText::Remove().CircuitsChanged(), MB_OK | MB_ICONWARNING);
     if (removed || changed)
         doc.ReloadCoilRows(removed ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     return removed;
@@ -131,7 +114,7 @@ bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)
         if (!GasCircuitSet::ReadSelected(doc, stored, found))
             return false;
         if (!found) {
-            refusal = GasSetGoneText(gasCircuit);
+            refusal = CircuitRefusalText::RemoveGasCircuit(gasCircuit).SetGone();
             return false;
         }
         if (stored.TubesOf(gasCircuit) != GasCircuitSet::Shown(doc).TubesOf(gasCircuit)) {
@@ -174,7 +157,7 @@ bool CircuitEditor::ClearLayout(CVumoDoc& doc)
                    QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));
     });
     if (changed)
-        AfxMessageBox(LayoutChangedText(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(CircuitRefusalText::ClearLayout().CircuitsChanged(), MB_OK | MB_ICONWARNING);
     if (cleared || changed)
         doc.ReloadCoilRows(cleared ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     return cleared;
@@ -225,7 +208,7 @@ bool CircuitEditor::DeleteCoil(CVumoDoc& doc)
         AfxMessageBox(CoilChangedText(), MB_OK | MB_ICONWARNING);
         return false;
     case Refusal::CircuitsChanged:
-        AfxMessageBox(CoilCircuitsChangedText(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(CircuitRefusalText::DeleteCoil().CircuitsChanged(), MB_OK | MB_ICONWARNING);
         doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
         return false;
     }

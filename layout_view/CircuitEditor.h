@@ -7,7 +7,6 @@
 // database and the document's lists as they were.
 
 #include <QPoint>
-#include <QString>
 
 class CVumoDoc;
 
@@ -41,16 +40,6 @@ public:
     static bool DeleteCoil(CVumoDoc& doc);
     // Flips the raised second row of the open coil's drawing (not stored).
     static void ToggleSecondRowUp(CVumoDoc& doc);
-
-    // The messages of a removal, a clear and a deletion refused because
-    // what was shown has changed or is gone.
-    static QString CircuitChangedText();
-    static QString GasCircuitChangedText(int gasCircuit);
-    static QString GasSetGoneText(int gasCircuit);
-    static QString LayoutChangedText();
-    static QString CoilGoneText();
-    static QString CoilChangedText();
-    static QString CoilCircuitsChangedText();
 
 private:
     static bool RemoveCircuit(CVumoDoc& doc, int circuit);

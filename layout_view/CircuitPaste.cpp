@@ -2,7 +2,6 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
-#include "data/StoredValue.h"
 #include "layout_view/TubeHitTest.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CWaitCursor.h"
@@ -31,21 +30,9 @@ bool CircuitPaste::Copy(int circuit, bool append)
 {
     if (circuit == 0)
         return true;
-    CDbRecordset rows(&m_doc.m_connection);
-    if (!rows.Open(adOpenDynamic,
-                   QStringLiteral("select X,Y from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2 ORDER BY "
-                                  "IDCOORDINATA")
-                       .arg(circuit)
-                       .arg(m_doc.m_coilId),
-                   adLockOptimistic, adCmdText))
-        return false;
     std::vector<QPoint> tubes;
-    Variant value;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        const int x = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("X")));
-        tubes.emplace_back(x, StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("Y"))));
-    }
-    rows.Close();
+    if (!CoilWrites::ReadCircuit(m_doc.m_connection, m_doc.m_coilId, circuit, tubes))
+        return false;
 
     // Only the circuit the user chose, tube for tube and in order: under its
     // number the database may now hold another one.

@@ -22,9 +22,39 @@ CircuitRefusalText CircuitRefusalText::ImagesOfAll(bool mirrored)
                                        : QStringLiteral("The symmetric circuits were not generated"));
 }
 
+CircuitRefusalText CircuitRefusalText::Remove()
+{
+    return CircuitRefusalText(QStringLiteral("The circuit was not removed"));
+}
+
+CircuitRefusalText CircuitRefusalText::ClearLayout()
+{
+    return CircuitRefusalText(QStringLiteral("The layout was not cleared"));
+}
+
+CircuitRefusalText CircuitRefusalText::DeleteCoil()
+{
+    return CircuitRefusalText(QStringLiteral("The coil was not deleted"));
+}
+
+CircuitRefusalText CircuitRefusalText::StoreGasCircuit(int gasCircuit)
+{
+    return CircuitRefusalText(QStringLiteral("Gas circuit %1 was not stored").arg(gasCircuit));
+}
+
+CircuitRefusalText CircuitRefusalText::RemoveGasCircuit(int gasCircuit)
+{
+    return CircuitRefusalText(QStringLiteral("Gas circuit %1 was not removed").arg(gasCircuit));
+}
+
 QString CircuitRefusalText::CoilGone() const
 {
     return m_opening + QStringLiteral(": the coil is no longer in the database.");
+}
+
+QString CircuitRefusalText::SetGone() const
+{
+    return m_opening + QStringLiteral(": the set is no longer in the database.");
 }
 
 QString CircuitRefusalText::CircuitsChanged() const

@@ -10,14 +10,17 @@
 #include <algorithm>
 #include <optional>
 
-QString CircuitStore::TubeTakenText(const QPoint& tube)
+namespace {
+
+// The messages of a refused store (stored positions) that no other command gives.
+QString TubeTakenText(const QPoint& tube)
 {
     return QStringLiteral("The circuit was not stored: row %1, tube %2 is already in a circuit of this coil.")
         .arg(tube.x())
         .arg(tube.y());
 }
 
-QString CircuitStore::GasTubeTakenText(int gasCircuit, const QPoint& tube)
+QString GasTubeTakenText(int gasCircuit, const QPoint& tube)
 {
     return QStringLiteral("Gas circuit %1 was not stored: row %2, tube %3 is already in a gas circuit of this set.")
         .arg(gasCircuit)
@@ -25,46 +28,29 @@ QString CircuitStore::GasTubeTakenText(int gasCircuit, const QPoint& tube)
         .arg(tube.y());
 }
 
-QString CircuitStore::GasCircuitStoredText(int gasCircuit)
+QString GasCircuitStoredText(int gasCircuit)
 {
     return QStringLiteral("Gas circuit %1 was not stored: it is already stored in this set.").arg(gasCircuit);
 }
 
-QString CircuitStore::GasCoilGoneText(int gasCircuit)
-{
-    return QStringLiteral("Gas circuit %1 was not stored: the coil is no longer in the database.").arg(gasCircuit);
-}
-
-QString CircuitStore::GasSetGoneText(int gasCircuit)
-{
-    return QStringLiteral("Gas circuit %1 was not stored: the set is no longer in the database.").arg(gasCircuit);
-}
-
-QString CircuitStore::GasOutsideCoilText(int gasCircuit, const QPoint& tube, const QSize& coil)
-{
-    return QStringLiteral("Gas circuit %1 was not stored: row %2, tube %3 is outside the coil, which now has %4 rows "
-                          "of %5 tubes.")
-        .arg(gasCircuit)
-        .arg(tube.x())
-        .arg(tube.y())
-        .arg(coil.width())
-        .arg(coil.height());
-}
-
-QString CircuitStore::GasSetChangedText(int gasCircuit)
+QString GasSetChangedText(int gasCircuit)
 {
     return QStringLiteral("Gas circuit %1 was not stored: the numbers of gas circuits and tubes of this set have "
                           "changed since they were shown.")
         .arg(gasCircuit);
 }
 
-QString CircuitStore::RefusalText(const CoilWrites::Result& refused)
+// The message of a refused circuit: the coil gone, a tube outside it or a
+// tube taken.
+QString RefusalText(const CoilWrites::Result& refused)
 {
     const QString coilChanged = CircuitRefusalText::Store().CoilChanged(refused);
     if (!coilChanged.isEmpty())
         return coilChanged;
     return refused.taken ? TubeTakenText(*refused.taken) : QString();
 }
+
+} // namespace
 
 bool CircuitStore::StoreCircuit(CVumoDoc& doc, const std::vector<QPoint>& clickedTubes)
 {
@@ -109,11 +95,11 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
         if (!CoilWrites::ReadCoilSize(doc.m_connection, doc.m_coilId, coil))
             return false;
         if (!coil) {
-            refusal = GasCoilGoneText(gasCircuit);
+            refusal = CircuitRefusalText::StoreGasCircuit(gasCircuit).CoilGone();
             return false;
         }
         if (const std::optional<QPoint> outside = CoilWrites::FirstOutside(tubes, *coil)) {
-            refusal = GasOutsideCoilText(gasCircuit, *outside, *coil);
+            refusal = CircuitRefusalText::StoreGasCircuit(gasCircuit).OutsideCoil(*outside, *coil);
             return false;
         }
         GasCircuitSet stored;
@@ -121,7 +107,7 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
         if (!GasCircuitSet::ReadSelected(doc, stored, found))
             return false;
         if (!found) {
-            refusal = GasSetGoneText(gasCircuit);
+            refusal = CircuitRefusalText::StoreGasCircuit(gasCircuit).SetGone();
             return false;
         }
         if (!stored.SameHead(GasCircuitSet::Shown(doc))) {
@@ -164,7 +150,8 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
         return false;
     }
     // Nothing of the gas circuit reached the database: its tubes are drawn again.
-    std::erase_if(doc.m_setTubeList, [gasCircuit](const infoQuamboriGas& tube) { return tube.gasCircuit == gasCircuit; });
+    std::erase_if(doc.m_setTubeList,
+                  [gasCircuit](const infoQuamboriGas& tube) { return tube.gasCircuit == gasCircuit; });
     doc.m_currentGasCircuit = gasCircuit;
     doc.m_gasCircuitTubesPlaced = 0;
     return false;

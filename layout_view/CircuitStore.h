@@ -7,11 +7,7 @@
 // circuit with a message naming it. A store that fails is rolled back whole
 // and shown once; the document then shows what the database holds.
 
-#include "data/CoilWrites.h"
-
 #include <QPoint>
-#include <QSize>
-#include <QString>
 #include <vector>
 
 class CVumoDoc;
@@ -27,16 +23,4 @@ public:
     // QUAMBORI MULTIPLI. When they are not stored the gas circuit becomes
     // the one to draw again, on the set as the database holds it.
     static bool StoreGasCircuit(CVumoDoc& doc, int gasCircuit);
-
-    // The message of a refused circuit: the coil gone, a tube outside it or
-    // a tube taken.
-    static QString RefusalText(const CoilWrites::Result& refused);
-    // The messages of a refused store (stored positions).
-    static QString TubeTakenText(const QPoint& tube);
-    static QString GasTubeTakenText(int gasCircuit, const QPoint& tube);
-    static QString GasCircuitStoredText(int gasCircuit);
-    static QString GasCoilGoneText(int gasCircuit);
-    static QString GasSetGoneText(int gasCircuit);
-    static QString GasOutsideCoilText(int gasCircuit, const QPoint& tube, const QSize& coil);
-    static QString GasSetChangedText(int gasCircuit);
 };
