@@ -149,13 +149,15 @@ void CDbConnection::CheckCoilTables() const
                                             missing.join(QStringLiteral(", "))), source);
 }
 
-bool CDbConnection::Execute(const QString& sql)
+bool CDbConnection::Execute(const QString& sql) { return Execute(sql, {}); }
+
+bool CDbConnection::Execute(const QString& sql, const std::vector<Variant>& parameters)
 {
     // On a connection that never opened, the box was shown when it failed.
     if (!EnsureOpen())
         return false;
     try {
-        m_pConnection->Execute(sql);
+        m_pConnection->Execute(sql, parameters);
         return true;
     } catch (const ComError& error) {
         ShowError(error);

@@ -10,11 +10,13 @@
 
 #include "platform/database/ComError.h"
 #include "platform/database/HResult.h"
+#include "platform/database/Variant.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AdoConnection;
 class QObject;
@@ -50,6 +52,9 @@ public:
     // Runs one action SQL statement; a refused statement shows the database
     // error box and answers false.
     bool Execute(const QString& sql);
+    // The same with `parameters` bound to the statement's parameters in
+    // order, never written into its text.
+    bool Execute(const QString& sql, const std::vector<Variant>& parameters);
     HRESULT BeginTrans();
     HRESULT CommitTrans();
     HRESULT RollbackTrans();

@@ -34,8 +34,14 @@ CDbRecordset::~CDbRecordset()
 
 bool CDbRecordset::Open(int cursorType, QString source, int lockType, int options)
 {
+    return Open(cursorType, std::move(source), lockType, options, {});
+}
+
+bool CDbRecordset::Open(int cursorType, QString source, int lockType, int options, std::vector<Variant> parameters)
+{
     Close();
     m_pRecordset->PutSource(source);
+    m_pRecordset->PutParameters(std::move(parameters));
     if (m_pDbConnection)
         m_pDbConnection->EnsureOpen();
     const auto connection = m_pRecordset->GetActiveConnection();

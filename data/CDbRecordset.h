@@ -25,6 +25,9 @@ public:
     // 3 optimistic; options 1 SQL text, 2 table, 4 stored query. A source the
     // database refuses shows the database error box and answers false.
     bool Open(int cursorType, QString source, int lockType, int options);
+    // The same for an SQL text with `parameters` bound to its parameters in
+    // order, never written into the text.
+    bool Open(int cursorType, QString source, int lockType, int options, std::vector<Variant> parameters);
     // A stored query, with its parameter values passed bound (never spliced
     // into SQL). Failures raise ComError to the caller.
     bool OpenQuery(int cursorType, QString queryName, const std::vector<Variant>* parameters, int lockType);

@@ -171,7 +171,7 @@ bool CVumoDoc::LoadMultiCircuitSet()
     Variant value;
     while (!rows.IsEOF()) {
         infoQuamboriGas tube;
-        tube.gasCircuit = StoredValue::Integer(rows.GetFieldValue(value, 0));
+        tube.gasCircuit = GasCircuitSet::GasCircuitOf(rows.GetFieldValue(value, 0));
         if (tube.gasCircuit == m_currentGasCircuit)
             m_currentGasCircuit = tube.gasCircuit + 1;
         tube.x = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("X")));

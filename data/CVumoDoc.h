@@ -108,10 +108,11 @@ public:
     QString m_description;
     // Each circuit's tube positions (x = row, y = tube) in order along it.
     std::vector<std::vector<QPoint>> m_circuits;
-    // The NUMCIRC each circuit of m_circuits is stored under: 1, 2, ... as
-    // the program numbers them, but rows another program left may skip a
-    // number or part one circuit into several runs.
-    std::vector<int> m_circuitNumbers;
+    // The NUMCIRC each circuit of m_circuits is stored under, exactly as
+    // stored: 1, 2, ... as the program numbers them, but rows another program
+    // left may skip a number, part one circuit into several runs, or store a
+    // value that is no number of the program's.
+    CoilWrites::Numbers m_circuitNumbers;
     std::vector<QPoint> m_firstTubes;
     std::vector<QPoint> m_lastTubes;
     int m_orientation = 1;
@@ -122,7 +123,10 @@ public:
     double m_rowDistance = 0.0;
     double m_tubeDistance = 0.0;
     double m_printTubeDistance = 0.0;
-    int m_selectedCircuit = 0;
+    // The circuit under the last context menu, by the value its rows are
+    // stored under (none beside every circuit); in multi-circuit mode the
+    // gas circuit's number.
+    StoredCircuitNumber m_selectedCircuit;
     // The open coil's COORDINATE rows in IDCOORDINATA order; null until the
     // first coil is opened (and after a paste has let it go).
     std::unique_ptr<CDbRecordset> m_coordinates;

@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -23,13 +24,38 @@ int ReadInt(const CDbRecordset& rows, int index)
 }
 } // namespace
 
-bool CoilWrites::NextCircuitNumber(CDbConnection& connection, int coilId, int& number)
+bool CoilWrites::NextCircuitNumber(CDbConnection& connection, int coilId, std::optional<int>& number)
 {
-    CDbRecordset rows(&connection);
-    if (!rows.Open(adOpenStatic, QStringLiteral("SELECT MAX(NUMCIRC) FROM COORDINATE WHERE IDBATTERIA = %1").arg(coilId),
-                   adLockReadOnly, adCmdText))
+    // Texts, NULLs and numbers the program never writes do not count: a text
+    // sorts above every number, and 0 or a number beyond 32 bits is none of
+    // the program's. A fraction counts as the whole number below it.
+    CDbRecordset highest(&connection);
+    if (!highest.Open(adOpenStatic,
+                      QStringLiteral("SELECT MAX(NUMCIRC) FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC >= 1 "
+                                     "AND NUMCIRC <= %2")
+                          .arg(coilId)
+                          .arg(StoredCircuitNumber::kHighest),
+                      adLockReadOnly, adCmdText))
         return false;
-    number = (rows.IsEOF() ? 0 : ReadInt(rows, 0)) + 1; // no rows: MAX is NULL, which reads 0
+    Variant value;
+    highest.GetFieldValue(value, 0);
+    const double stored = value.vt == VT_I4 ? value.lVal : value.vt == VT_R8 ? value.dblVal : 0.0;
+    number.reset();
+    // Never a number a row holds in another form than the program's (a
+    // database whose NUMCIRC is not an integer column may hold "6" or 6.0).
+    for (std::int64_t next = static_cast<std::int64_t>(std::floor(stored)) + 1; next <= StoredCircuitNumber::kHighest;
+         ++next) {
+        CDbRecordset holders(&connection);
+        if (!holders.Open(adOpenStatic,
+                          QStringLiteral("SELECT COUNT(*) FROM COORDINATE WHERE IDBATTERIA = %1 AND NUMCIRC = ?")
+                              .arg(coilId),
+                          adLockReadOnly, adCmdText, {Variant(static_cast<std::int32_t>(next))}))
+            return false;
+        if (StoredValue::Integer(holders.GetFieldValue(value, 0)) == 0) {
+            number = static_cast<int>(next);
+            break;
+        }
+    }
     return true;
 }
 
@@ -112,10 +138,12 @@ CoilWrites::StoredCircuits CoilWrites::CircuitsOfRows(const AdoRecordset& rows, 
     StoredCircuits circuits;
     const long count = rows.GetRecordCount();
     for (long row = 0; row < count; ++row) {
-        const int circuit = StoredValue::Integer(rows.ValueAt(row, numberField));
-        if (row == 0 || circuit != circuits.numbers.back()) {
+        // A run ends where the value stored changes, whatever it reads as:
+        // "2x" is not circuit 2.
+        const Variant& circuit = rows.ValueAt(row, numberField);
+        if (row == 0 || !circuits.numbers.back().Is(circuit)) {
             circuits.runs.emplace_back();
-            circuits.numbers.push_back(circuit);
+            circuits.numbers.emplace_back(circuit);
         }
         circuits.runs.back().emplace_back(StoredValue::Integer(rows.ValueAt(row, xField)),
                                           StoredValue::Integer(rows.ValueAt(row, yField)));
@@ -123,7 +151,8 @@ CoilWrites::StoredCircuits CoilWrites::CircuitsOfRows(const AdoRecordset& rows, 
     return circuits;
 }
 
-std::vector<QPoint> CoilWrites::TubesShownUnder(int number, const Circuits& runs, const std::vector<int>& numbers)
+std::vector<QPoint> CoilWrites::TubesShownUnder(const StoredCircuitNumber& number, const Circuits& runs,
+                                                const Numbers& numbers)
 {
     std::vector<QPoint> tubes;
     for (std::size_t run = 0; run < runs.size() && run < numbers.size(); ++run)
@@ -132,31 +161,31 @@ std::vector<QPoint> CoilWrites::TubesShownUnder(int number, const Circuits& runs
     return tubes;
 }
 
-std::vector<int> CoilWrites::NumbersShown(const std::vector<int>& numbers)
+CoilWrites::Numbers CoilWrites::NumbersShown(const Numbers& numbers)
 {
-    std::vector<int> shown = numbers;
+    Numbers shown = numbers;
     std::sort(shown.begin(), shown.end());
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     return shown;
 }
 
-bool CoilWrites::IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& runs,
-                                const std::vector<int>& numbers)
+bool CoilWrites::IsShownCircuit(const StoredCircuitNumber& number, const std::vector<QPoint>& stored,
+                                const Circuits& runs, const Numbers& numbers)
 {
-    // Matched by the number the rows are stored under, never by position:
+    // Matched by the value the rows are stored under, never by position:
     // the numbers shown may have a gap, and one circuit may show as runs.
     return !stored.empty() && stored == TubesShownUnder(number, runs, numbers);
 }
 
-bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes)
+bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, const StoredCircuitNumber& number,
+                             std::vector<QPoint>& tubes)
 {
     CDbRecordset rows(&connection);
     if (!rows.Open(adOpenStatic,
-                   QStringLiteral("select X,Y from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2 ORDER BY "
+                   QStringLiteral("select X,Y from COORDINATE where NUMCIRC IS ? and IDBATTERIA = %1 ORDER BY "
                                   "IDCOORDINATA")
-                       .arg(number)
                        .arg(coilId),
-                   adLockReadOnly, adCmdText))
+                   adLockReadOnly, adCmdText, {number.Stored()}))
         return false;
     tubes.clear();
     for (; !rows.IsEOF(); rows.MoveNext())
@@ -164,8 +193,8 @@ bool CoilWrites::ReadCircuit(CDbConnection& connection, int coilId, int number, 
     return true;
 }
 
-bool CoilWrites::CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& runs,
-                                  const std::vector<int>& numbers, bool& same)
+bool CoilWrites::CircuitIsAsShown(CDbConnection& connection, int coilId, const StoredCircuitNumber& number,
+                                  const Circuits& runs, const Numbers& numbers, bool& same)
 {
     std::vector<QPoint> stored;
     if (!ReadCircuit(connection, coilId, number, stored))
@@ -203,8 +232,15 @@ CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coil
             checked = Outcome::Refused;
             return false;
         }
-        if (!NextCircuitNumber(connection, coilId, result.number))
+        std::optional<int> next;
+        if (!NextCircuitNumber(connection, coilId, next))
             return false;
+        if (!next) {
+            result.noNumberLeft = true;
+            checked = Outcome::Refused;
+            return false;
+        }
+        result.number = *next;
         checked = checkPlaces();
         if (checked != Outcome::Stored)
             return false;

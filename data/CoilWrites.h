@@ -2,10 +2,12 @@
 // Adding a circuit to a coil the way every change of the circuits must be
 // made: in a write transaction of its own, deciding from what the database
 // holds inside it, never from what a window remembers. The coil must still be
-// stored with every tube inside its rows and tubes, the new circuit takes the
-// number after the highest one stored for the coil, and its tubes are checked
-// free in the database before any row is written; a check that fails writes
-// nothing.
+// stored with every tube inside its rows and tubes, the new circuit takes a
+// number no row of the coil holds, after the highest the program could have
+// written, and its tubes are checked free in the database before any row is
+// written; a check that fails writes nothing.
+
+#include "data/StoredCircuitNumber.h"
 
 #include <QPoint>
 #include <QSize>
@@ -30,16 +32,20 @@ public:
         bool coilGone = false;         // refused: the coil is no longer stored
         std::optional<QPoint> outside; // refused: the first tube outside the coil as stored
         QSize coilSize;                // the coil's rows (width) and tubes (height) as stored
+        bool noNumberLeft = false;     // refused: the coil holds circuit 2147483647
     };
     // A coil's circuits: each one's tubes in their order along it.
     using Circuits = std::vector<std::vector<QPoint>>;
     // A coil's circuits as its rows hold them: each run of consecutive rows
-    // (in IDCOORDINATA order) with one circuit number, and that number. Rows
-    // another program left may number their circuits with a gap, or part one
-    // circuit into several runs; a run keeps the number it is stored under.
+    // (in IDCOORDINATA order) stored under one value of NUMCIRC, and that
+    // value exactly as stored. Rows another program left may number their
+    // circuits with a gap, part one circuit into several runs, or store a
+    // value that is no circuit number of the program's; a run keeps the
+    // value it is stored under.
+    using Numbers = std::vector<StoredCircuitNumber>;
     struct StoredCircuits {
         Circuits runs;
-        std::vector<int> numbers; // one a run
+        Numbers numbers; // one a run
         bool operator==(const StoredCircuits&) const = default;
     };
 
@@ -49,13 +55,15 @@ public:
     static StoredCircuits CircuitsOfRows(const AdoRecordset& rows, int numberField, int xField, int yField);
     // The tubes the runs stored under `number` show, one run after the
     // other: circuit `number` as the rows showed it.
-    static std::vector<QPoint> TubesShownUnder(int number, const Circuits& runs, const std::vector<int>& numbers);
-    // Each circuit number the runs are stored under, once, in ascending order.
-    static std::vector<int> NumbersShown(const std::vector<int>& numbers);
+    static std::vector<QPoint> TubesShownUnder(const StoredCircuitNumber& number, const Circuits& runs,
+                                               const Numbers& numbers);
+    // Each value the runs are stored under, once: the program's numbers in
+    // ascending order, then the others.
+    static Numbers NumbersShown(const Numbers& numbers);
     // Whether `stored` (circuit `number`'s rows in IDCOORDINATA order) is
     // circuit `number` as the runs shown hold it, tube for tube and in order.
-    static bool IsShownCircuit(int number, const std::vector<QPoint>& stored, const Circuits& runs,
-                               const std::vector<int>& numbers);
+    static bool IsShownCircuit(const StoredCircuitNumber& number, const std::vector<QPoint>& stored,
+                               const Circuits& runs, const Numbers& numbers);
 
     // Adds `tubes` (stored form, in order along the circuit) as the coil's
     // next circuit, refused when one of them is in a circuit of the coil.
@@ -65,9 +73,11 @@ public:
     static Result AppendCircuit(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes,
                                 const std::function<Outcome()>& checkPlaces);
 
-    // 1 + the highest circuit number stored for the coil (1 when it has none).
-    // False when it could not be read (shown).
-    static bool NextCircuitNumber(CDbConnection& connection, int coilId, int& number);
+    // The number a new circuit of the coil takes: one past the highest
+    // stored from 1 to 2147483647 (1 when there is none), and one that no
+    // row of the coil holds. None when no such number is left. False when
+    // it could not be read (shown).
+    static bool NextCircuitNumber(CDbConnection& connection, int coilId, std::optional<int>& number);
     // The first of `tubes`, in their order, that a circuit of the coil holds.
     // False when the rows could not be read (shown).
     static bool FindTakenTube(CDbConnection& connection, int coilId, const std::vector<QPoint>& tubes,
@@ -83,11 +93,12 @@ public:
     // The coil's circuits as stored, built as the document builds those it
     // shows. False when the rows could not be read (shown).
     static bool ReadCircuits(CDbConnection& connection, int coilId, StoredCircuits& circuits);
-    // The tubes of circuit `number` of the coil, in IDCOORDINATA order.
-    // False when they could not be read (shown).
-    static bool ReadCircuit(CDbConnection& connection, int coilId, int number, std::vector<QPoint>& tubes);
+    // The tubes stored under `number` for the coil, in IDCOORDINATA order,
+    // the value bound as stored. False when they could not be read (shown).
+    static bool ReadCircuit(CDbConnection& connection, int coilId, const StoredCircuitNumber& number,
+                            std::vector<QPoint>& tubes);
     // Whether circuit `number` is stored as `shown` holds it, tube for tube
     // and in order. False when it could not be read (shown).
-    static bool CircuitIsAsShown(CDbConnection& connection, int coilId, int number, const Circuits& runs,
-                                 const std::vector<int>& numbers, bool& same);
+    static bool CircuitIsAsShown(CDbConnection& connection, int coilId, const StoredCircuitNumber& number,
+                                 const Circuits& runs, const Numbers& numbers, bool& same);
 };

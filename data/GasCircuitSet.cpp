@@ -2,6 +2,7 @@
 
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
+#include "data/StoredCircuitNumber.h"
 #include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 
@@ -42,7 +43,7 @@ bool GasCircuitSet::ReadSelected(CVumoDoc& doc, GasCircuitSet& set, bool& found)
         return false;
     set.m_tubes.clear();
     for (; !rows.IsEOF(); rows.MoveNext())
-        set.m_tubes.push_back({StoredValue::Integer(rows.GetFieldValue(value, 0)),
+        set.m_tubes.push_back({GasCircuitOf(rows.GetFieldValue(value, 0)),
                                StoredValue::Integer(rows.GetFieldValue(value, 1)),
                                StoredValue::Integer(rows.GetFieldValue(value, 2))});
     return true;
@@ -76,4 +77,9 @@ std::vector<QPoint> GasCircuitSet::TubesOf(int gasCircuit) const
         if (tube.gasCircuit == gasCircuit)
             tubes.emplace_back(tube.x, tube.y);
     return tubes;
+}
+
+int GasCircuitSet::GasCircuitOf(const Variant& stored)
+{
+    return StoredCircuitNumber(stored).ProgramNumber();
 }

@@ -5,6 +5,7 @@
 // so that nothing is written over a set that is no longer what was shown.
 
 #include "data/infoQuamboriGas.h"
+#include "platform/database/Variant.h"
 
 #include <QPoint>
 #include <array>
@@ -18,6 +19,10 @@ public:
     // `found` tells whether its head is stored. False when it could not be
     // read (shown).
     static bool ReadSelected(CVumoDoc& doc, GasCircuitSet& set, bool& found);
+    // The gas circuit a stored NCOLLETTORE names: one of the program's
+    // numbers, or 0 for any other value, so that a value such as "2x" never
+    // joins gas circuit 2.
+    static int GasCircuitOf(const Variant& stored);
     // The document's selected set as shown: the head's numbers and the
     // stored tubes of the set tube list (those of the gas circuit being
     // drawn left out).

@@ -3,6 +3,12 @@
 #include "data/LeadingNumber.h"
 
 #include <QLocale>
+#include <cmath>
+
+namespace {
+// From here on 15 significant digits no longer show a whole number whole.
+constexpr double kLongestPlainDecimal = 1e15;
+} // namespace
 
 QString StoredValue::Text(const Variant& value)
 {
@@ -16,6 +22,11 @@ QString StoredValue::Text(const Variant& value)
     case VT_R4:
         return QString::number(static_cast<double>(value.fltVal), 'g', 7);
     case VT_R8:
+        // A whole number too long for 15 significant digits keeps every
+        // digit, so that it never reads as its first ones ("4e+15").
+        if (std::fabs(value.dblVal) >= kLongestPlainDecimal && std::isfinite(value.dblVal)
+            && value.dblVal == std::trunc(value.dblVal))
+            return QString::number(value.dblVal, 'f', 0);
         return QString::number(value.dblVal, 'g', 15);
     case VT_BOOL:
         return value.boolVal ? QStringLiteral("1") : QStringLiteral("0");

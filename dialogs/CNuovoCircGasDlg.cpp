@@ -3,6 +3,8 @@
 #include "data/CVumoDoc.h"
 #include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
+#include "data/StoredValue.h"
+#include "platform/database/AdoConstants.h"
 #include "platform/framework/MessageBoxPresenter.h"
 #include "platform/framework/CDataExchange.h"
 #include "res/Resource.h"
@@ -52,6 +54,18 @@ void CNuovoCircGasDlg::DoDataExchange(CDataExchange& dx)
     dx.Text(IDC_DESCRIPTION, m_strSetDescription);
 }
 
+bool CNuovoCircGasDlg::ReadInsertedSetId(CDbConnection& connection)
+{
+    // The key this connection's insert was given: another copy of the
+    // program may add a set in the same moment, with a higher one.
+    CDbRecordset inserted(&connection);
+    if (!inserted.Open(adOpenStatic, QStringLiteral("SELECT @@IDENTITY"), adLockReadOnly, adCmdText))
+        return false;
+    Variant id;
+    m_newSetId = inserted.IsEOF() ? -1 : StoredValue::Integer(inserted.GetFieldValue(id, 0));
+    return true;
+}
+
 void CNuovoCircGasDlg::OnOK()
 {
     if (!UpdateData(true))
@@ -66,7 +80,8 @@ void CNuovoCircGasDlg::OnOK()
             return false;
         return coilStored
             && connection.Execute(InsertSql(m_document.m_coilId, m_nGasCircuits, m_nTubes1, m_nTubes2, m_nTubes3,
-                                            m_strSetDescription));
+                                            m_strSetDescription))
+            && ReadInsertedSetId(connection);
     });
     if (!coilStored)
         AfxMessageBox(QStringLiteral("The set was not added: the open coil is no longer in the database."),

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class CDbConnection;
 class CVumoDoc;
 
 class CNuovoCircGasDlg : public CDialog {
@@ -34,11 +35,17 @@ public:
     int m_nTubes2 = 0;
     int m_nTubes3 = 0;
     QString m_strSetDescription;
+    // The id the set stored by OK was given; -1 until then.
+    int m_newSetId = -1;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     void OnOK() override;
 
 private:
+    // Reads into m_newSetId the id of the set just inserted on `connection`.
+    // False when it could not be read (shown).
+    bool ReadInsertedSetId(CDbConnection& connection);
+
     CVumoDoc& m_document;
 };

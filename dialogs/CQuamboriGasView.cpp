@@ -244,26 +244,18 @@ void CQuamboriGasView::OnAddSet()
     CVumoDoc* doc = GetDocument();
     if (!doc)
         return;
+    int newSetId = -1;
     {
         CNuovoCircGasDlg dialog(*doc, window());
         if (dialog.DoModal() != IDOK)
             return;
+        newSetId = dialog.m_newSetId;
     }
     if (!RefillSetCombo())
         return;
-
-    // The set just inserted has the highest id of the table.
-    CDbRecordset newest(&doc->m_connection);
-    if (!newest.Open(adOpenStatic,
-                     QStringLiteral("Select IDMULTICIRCTESTA from [QUAMBORI MULTIPLI - TESTA] Order by "
-                                    "IDMULTICIRCTESTA desc"),
-                     adLockOptimistic, adCmdText))
-        return;
-    if (!newest.IsEOF()) {
-        Variant id;
-        newest.GetFieldValue(id, 0);
-        m_comboSets.SelectByKey(id.lVal);
+    // The set this insert made, whatever another program added meanwhile.
+    if (newSetId != -1) {
+        m_comboSets.SelectByKey(newSetId);
         ShowSelectedSet();
     }
-    newest.Close();
 }

@@ -152,7 +152,7 @@ void CQuamboroView::OnUpdatePasteCircuit(CCmdUI* pCmdUI)
 void CQuamboroView::PasteImageOfSelected(bool mirrored)
 {
     CVumoDoc* doc = GetDocument();
-    if (!doc || doc->m_selectedCircuit == 0)
+    if (!doc || doc->m_selectedCircuit.IsNone())
         return;
     if (!CircuitPaste(*doc, m_circuitClipboard, CircuitRefusalText::Image(mirrored))
              .Copy(doc->m_selectedCircuit, false)) {

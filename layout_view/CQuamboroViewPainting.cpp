@@ -243,9 +243,10 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
     const int xField = rows->FindField(QStringLiteral("X"));
     const int yField = rows->FindField(QStringLiteral("Y"));
 
-    // The walk: circuit number, first tube, latest tube, previous line point,
-    // and the side, which alternates from tube to tube.
-    int circuit = 1;
+    // The walk: the value the circuit's rows are stored under, first tube,
+    // latest tube, previous line point, and the side, which alternates from
+    // tube to tube.
+    const Variant* circuit = nullptr;
     std::optional<QPoint> firstTube;
     bool firstShifted = false;
     QPoint lastTube(0, 0);
@@ -258,17 +259,17 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
     // has already read and keeps until it is opened again.
     const long rowCount = rows->GetRecordCount();
     for (long row = 0; row < rowCount; ++row) {
-        const int number = ReadInt(rows, row, numberField);
-        if (number != circuit) {
-            // Rows that start with a circuit other than 1 have no tubes
-            // before them: there is nothing to connect.
+        // A circuit ends where the value stored changes, whatever it reads
+        // as: "2x" is not circuit 2.
+        const Variant& number = rows->ValueAt(row, numberField);
+        if (!circuit || !(number == *circuit)) {
             if (firstTube)
                 DrawEndConnections(pDC, rules, *firstTube, firstShifted, lastTube, lastShifted, side, savedPen);
             firstTube.reset();
             lastTube = QPoint(0, 0);
             lastShifted = false;
             side = 0;
-            circuit = number;
+            circuit = &number;
         }
         const int x = ReadInt(rows, row, xField);
         const int y = ReadInt(rows, row, yField);

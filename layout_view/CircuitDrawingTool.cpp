@@ -1,11 +1,13 @@
 #include "layout_view/CircuitDrawingTool.h"
 
 #include "data/CVumoDoc.h"
+#include "data/StoredCircuitNumber.h"
 #include "layout_view/CircuitStore.h"
 #include "layout_view/TubeCountRule.h"
 #include "layout_view/TubeHitTest.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 // The tubes a gas circuit of the set takes; -1 for a number the set's head
@@ -117,11 +119,14 @@ int CircuitDrawingTool::CompleteGasCircuit(CVumoDoc& doc)
     const int current = doc.m_currentGasCircuit;
     if (doc.m_gasCircuitTubesPlaced != GasCircuitTubes(doc, current))
         return 0;
-    // The next gas circuit to draw comes after every one the set holds.
-    int next = current + 1;
+    // The next gas circuit to draw comes after every one the set holds; the
+    // sum is taken wide, so that a set holding gas circuit 2147483647 does
+    // not turn the next one negative. Only gas circuits 1 to 3 are ever
+    // stored, so one that no number follows is never written.
+    std::int64_t next = std::int64_t(current) + 1;
     for (const infoQuamboriGas& tube : doc.m_setTubeList)
-        next = std::max(next, tube.gasCircuit + 1);
-    doc.m_currentGasCircuit = next;
+        next = std::max(next, std::int64_t(tube.gasCircuit) + 1);
+    doc.m_currentGasCircuit = static_cast<int>(std::min<std::int64_t>(next, StoredCircuitNumber::kHighest));
     doc.m_gasCircuitTubesPlaced = 0;
     m_fields.tubesToPlace = 0;
     return current;

@@ -4,7 +4,6 @@
 #include "data/CoilWrites.h"
 #include "data/EditTransaction.h"
 #include "data/GasCircuitSet.h"
-#include "data/StoredValue.h"
 #include "layout_view/CircuitRefusalText.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
@@ -12,28 +11,6 @@
 #include "platform/framework/MessageBoxPresenter.h"
 
 #include <algorithm>
-
-namespace {
-
-QString GasCircuitChangedText(int gasCircuit)
-{
-    return QStringLiteral("Gas circuit %1 was not removed: the gas circuits of this set have changed since they were "
-                          "shown.")
-        .arg(gasCircuit);
-}
-
-QString CoilGoneText()
-{
-    return QStringLiteral("The coil was not deleted: it is no longer in the database.");
-}
-
-QString CoilChangedText()
-{
-    return QStringLiteral("The coil was not deleted: it was changed by another program after it was opened. Open it "
-                          "again to see its values.");
-}
-
-} // namespace
 
 bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
 {
@@ -43,11 +20,11 @@ bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
                                         [&](const infoQuamboriGas& e) { return e.x == tube.x() && e.y == tube.y(); });
         if (found == doc.m_setTubeList.end())
             return false;
-        doc.m_selectedCircuit = found->gasCircuit;
+        doc.m_selectedCircuit = StoredCircuitNumber::Of(found->gasCircuit);
         return true;
     }
 
-    doc.m_selectedCircuit = 0;
+    doc.m_selectedCircuit = StoredCircuitNumber();
     if (!doc.m_coordinates || !doc.m_coordinates->IsOpen())
         return true;
     CDbRecordset& rows = *doc.m_coordinates;
@@ -56,8 +33,9 @@ bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
     if (FAILED(filtered))
         ErrorInfo::SetCurrent(nullptr); // nothing selected is all it means here
     else if (!rows.IsEOF()) {
+        // The value the circuit's rows are stored under, whatever it is.
         Variant value;
-        doc.m_selectedCircuit = StoredValue::Integer(rows.GetFieldValue(value, QStringLiteral("NUMCIRC")));
+        doc.m_selectedCircuit = StoredCircuitNumber(rows.GetFieldValue(value, QStringLiteral("NUMCIRC")));
     }
     rows.ClearFilter();
     return true;
@@ -65,18 +43,18 @@ bool CircuitEditor::SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube)
 
 bool CircuitEditor::RemoveSelectedCircuit(CVumoDoc& doc)
 {
-    const int selected = doc.m_selectedCircuit;
-    if (selected == 0)
+    const StoredCircuitNumber selected = doc.m_selectedCircuit;
+    if (selected.IsNone())
         return false;
-    return doc.m_multiCircuitMode ? RemoveGasCircuit(doc, selected) : RemoveCircuit(doc, selected);
+    return doc.m_multiCircuitMode ? RemoveGasCircuit(doc, selected.ProgramNumber()) : RemoveCircuit(doc, selected);
 }
 
-bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
+bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, const StoredCircuitNumber& circuit)
 {
     if (!doc.ReadyToWrite())
         return false;
     CDbConnection& connection = doc.m_connection;
-    bool changed = false;
+    std::optional<CircuitRefusalText::Reason> refusal;
     // The delete and the renumbering go together: a gap in the numbers
     // would part the circuits that follow from their lines.
     const bool removed = EditTransaction::Run(connection, [&] {
@@ -86,21 +64,38 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, int circuit)
         if (!CoilWrites::CircuitIsAsShown(connection, doc.m_coilId, circuit, doc.m_circuits, doc.m_circuitNumbers,
                                           same))
             return false;
-        changed = !same;
-        return !changed
-            && connection.Execute(QStringLiteral("DELETE from COORDINATE where NUMCIRC = %1 and IDBATTERIA = %2")
-                                      .arg(circuit)
-                                      .arg(doc.m_coilId))
-            && connection.Execute(QStringLiteral("UPDATE COORDINATE SET NUMCIRC = NUMCIRC -1 WHERE NUMCIRC >= %1 "
-                                                 "and IDBATTERIA = %2")
-                                      .arg(circuit)
-                                      .arg(doc.m_coilId));
+        if (!same) {
+            refusal = CircuitsNotAsShown(doc);
+            return false;
+        }
+        // Rows stored under a value that is no number of the program's are
+        // removed by that value, and leave no gap to close.
+        return connection.Execute(
+                   QStringLiteral("DELETE from COORDINATE where NUMCIRC IS ? and IDBATTERIA = %1").arg(doc.m_coilId),
+                   {circuit.Stored()})
+            && (!circuit.IsProgramNumber()
+                || connection.Execute(QStringLiteral("UPDATE COORDINATE SET NUMCIRC = NUMCIRC -1 WHERE NUMCIRC >= %1 "
+                                                     "and IDBATTERIA = %2 and typeof(NUMCIRC) = 'integer' and "
+                                                     "NUMCIRC <= %3")
+                                          .arg(circuit.ProgramNumber())
+                                          .arg(doc.m_coilId)
+                                          .arg(StoredCircuitNumber::kHighest)));
     });
-    if (changed)
-        AfxMessageBox(CircuitRefusalText::Remove().CircuitsChanged(), MB_OK | MB_ICONWARNING);
-    if (removed || changed)
+    if (refusal)
+        AfxMessageBox(CircuitRefusalText::Remove().Say(*refusal), MB_OK | MB_ICONWARNING);
+    if (removed || refusal)
         doc.ReloadCoilRows(removed ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     return removed;
+}
+
+std::optional<CircuitRefusalText::Reason> CircuitEditor::CircuitsNotAsShown(CVumoDoc& doc)
+{
+    // Circuits that are not those shown may have gone with their coil.
+    bool coilStored = false;
+    if (!CoilWrites::CoilExists(doc.m_connection, doc.m_coilId, coilStored))
+        return std::nullopt;
+    using Kind = CircuitRefusalText::Reason::Kind;
+    return CircuitRefusalText::Reason{coilStored ? Kind::CircuitsChanged : Kind::CoilGone, {}, {}};
 }
 
 bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)
@@ -118,7 +113,7 @@ bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)
             return false;
         }
         if (stored.TubesOf(gasCircuit) != GasCircuitSet::Shown(doc).TubesOf(gasCircuit)) {
-            refusal = GasCircuitChangedText(gasCircuit);
+            refusal = CircuitRefusalText::RemoveGasCircuit(gasCircuit).GasCircuitsChanged();
             return false;
         }
         return connection.Execute(QStringLiteral("DELETE from [QUAMBORI MULTIPLI] where NCOLLETTORE = %1 and "
@@ -145,20 +140,21 @@ bool CircuitEditor::ClearLayout(CVumoDoc& doc)
     if (!doc.ReadyToWrite())
         return false;
     CDbConnection& connection = doc.m_connection;
-    bool changed = false;
+    std::optional<CircuitRefusalText::Reason> refusal;
     const bool cleared = EditTransaction::Run(connection, [&] {
         // Only the circuits the view shows, every one as shown.
         CoilWrites::StoredCircuits stored;
         if (!CoilWrites::ReadCircuits(connection, doc.m_coilId, stored))
             return false;
-        changed = !doc.ShowsCircuits(stored);
-        return !changed
-            && connection.Execute(
-                   QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));
+        if (!doc.ShowsCircuits(stored)) {
+            refusal = CircuitsNotAsShown(doc);
+            return false;
+        }
+        return connection.Execute(QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));
     });
-    if (changed)
-        AfxMessageBox(CircuitRefusalText::ClearLayout().CircuitsChanged(), MB_OK | MB_ICONWARNING);
-    if (cleared || changed)
+    if (refusal)
+        AfxMessageBox(CircuitRefusalText::ClearLayout().Say(*refusal), MB_OK | MB_ICONWARNING);
+    if (cleared || refusal)
         doc.ReloadCoilRows(cleared ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     return cleared;
 }
@@ -202,10 +198,10 @@ bool CircuitEditor::DeleteCoil(CVumoDoc& doc)
     case Refusal::None:
         break;
     case Refusal::Gone:
-        AfxMessageBox(CoilGoneText(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(CircuitRefusalText::DeleteCoil().CoilGone(), MB_OK | MB_ICONWARNING);
         break;
     case Refusal::RowChanged:
-        AfxMessageBox(CoilChangedText(), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(CircuitRefusalText::DeleteCoil().CoilRowChanged(), MB_OK | MB_ICONWARNING);
         return false;
     case Refusal::CircuitsChanged:
         AfxMessageBox(CircuitRefusalText::DeleteCoil().CircuitsChanged(), MB_OK | MB_ICONWARNING);

@@ -6,21 +6,26 @@
 // the database at once, in one transaction; a change that fails leaves the
 // database and the document's lists as they were.
 
+#include "data/StoredCircuitNumber.h"
+#include "layout_view/CircuitRefusalText.h"
+
 #include <QPoint>
+#include <optional>
 
 class CVumoDoc;
 
 class CircuitEditor {
 public:
     // Selects the circuit under the context menu's tube (view form, (X + 1,
-    // Y + 1), or (-1, -1)) in m_selectedCircuit: the circuit number in normal
-    // mode, 0 beside every circuit. In multi-circuit mode the gas circuit of
-    // the set that holds the tube; false (nothing changed, no menu) when the
-    // set holds no such tube.
+    // Y + 1), or (-1, -1)) in m_selectedCircuit: the value its rows are
+    // stored under in normal mode, none beside every circuit. In
+    // multi-circuit mode the gas circuit of the set that holds the tube;
+    // false (nothing changed, no menu) when the set holds no such tube.
     static bool SelectCircuitAt(CVumoDoc& doc, const QPoint& menuTube);
 
-    // Removes the selected circuit and renumbers the later ones so that no
-    // number is missing; in multi-circuit mode removes the selected gas
+    // Removes the selected circuit by the value its rows are stored under
+    // and, when that is one of the program's numbers, renumbers the later
+    // ones of the program's so that no number is missing; in multi-circuit mode removes the selected gas
     // circuit's tubes from the set, which makes it the next one to draw.
     // A circuit (or gas circuit) that the database no longer holds as the
     // view shows it, tube for tube, is not removed: the user is told and
@@ -42,6 +47,9 @@ public:
     static void ToggleSecondRowUp(CVumoDoc& doc);
 
 private:
-    static bool RemoveCircuit(CVumoDoc& doc, int circuit);
+    static bool RemoveCircuit(CVumoDoc& doc, const StoredCircuitNumber& circuit);
+    // Why circuits read inside a change are not those shown: the coil gone
+    // or its circuits changed. None when that could not be read (shown).
+    static std::optional<CircuitRefusalText::Reason> CircuitsNotAsShown(CVumoDoc& doc);
     static bool RemoveGasCircuit(CVumoDoc& doc, int gasCircuit);
 };

@@ -26,23 +26,33 @@ QString CircuitPaste::RefusalText()
     return QStringLiteral("The circuit cannot be copied in this position");
 }
 
-bool CircuitPaste::Copy(int circuit, bool append)
+bool CircuitPaste::Copy(const StoredCircuitNumber& circuit, bool append)
 {
-    if (circuit == 0)
-        return true;
+    const Outcome outcome = CopyUntold(circuit, append);
+    if (m_coilChanged)
+        AfxMessageBox(m_wording.Say(*m_coilChanged), MB_OK | MB_ICONWARNING);
+    return outcome == Outcome::Stored;
+}
+
+CircuitPaste::Outcome CircuitPaste::CopyUntold(const StoredCircuitNumber& circuit, bool append)
+{
+    m_coilChanged.reset();
+    if (circuit.IsNone())
+        return Outcome::Stored;
     std::vector<QPoint> tubes;
     if (!CoilWrites::ReadCircuit(m_doc.m_connection, m_doc.m_coilId, circuit, tubes))
-        return false;
+        return Outcome::Failed;
 
     // Only the circuit the user chose, tube for tube and in order: under its
-    // number the database may now hold another one.
+    // value the database may now hold another one.
     if (!CoilWrites::IsShownCircuit(circuit, tubes, m_doc.m_circuits, m_doc.m_circuitNumbers)) {
         bool coilStored = false;
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
-            return false;
-        AfxMessageBox(coilStored ? m_wording.CircuitsChanged() : m_wording.CoilGone(), MB_OK | MB_ICONWARNING);
+            return Outcome::Failed;
+        using Kind = CircuitRefusalText::Reason::Kind;
+        m_coilChanged = CircuitRefusalText::Reason{coilStored ? Kind::CircuitsChanged : Kind::CoilGone, {}, {}};
         m_doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
-        return false;
+        return Outcome::Refused;
     }
 
     if (!append)
@@ -50,7 +60,7 @@ bool CircuitPaste::Copy(int circuit, bool append)
     else if (!m_clipboard.empty() && !tubes.empty())
         m_clipboard.push_back(ClipboardPlacement::kSeparator);
     m_clipboard.insert(m_clipboard.end(), tubes.begin(), tubes.end());
-    return true;
+    return Outcome::Stored;
 }
 
 CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlacement::Mode mode)
@@ -63,15 +73,15 @@ CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlace
 
 void CircuitPaste::TellRefusal(const QString& notFitting)
 {
-    if (!m_coilChanged.isEmpty())
-        AfxMessageBox(m_coilChanged, MB_OK | MB_ICONWARNING);
+    if (m_coilChanged)
+        AfxMessageBox(m_wording.Say(*m_coilChanged), MB_OK | MB_ICONWARNING);
     else
         AfxMessageBox(notFitting, MB_OK);
 }
 
 CircuitPaste::Outcome CircuitPaste::PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode)
 {
-    m_coilChanged.clear();
+    m_coilChanged.reset();
     std::optional<QPoint> target;
     if (TubeHitTest::IsTube(menuTube))
         target = menuTube - QPoint(1, 1);
@@ -94,32 +104,52 @@ CircuitPaste::Outcome CircuitPaste::PasteUntold(const QPoint& menuTube, Clipboar
 void CircuitPaste::PasteImagesOfAll(bool mirrored)
 {
     // Images only of the circuits shown, all of them as shown.
-    m_coilChanged.clear();
+    m_coilChanged.reset();
     if (!CircuitsAreAsShown()) {
-        m_doc.m_selectedCircuit = 0;
+        m_doc.m_selectedCircuit = StoredCircuitNumber();
         return;
     }
-    // Each circuit shown, by the number its rows are stored under; the
+    // Each circuit shown, by the value its rows are stored under; the
     // circuits the pastes add are not visited.
-    const std::vector<int> circuits = CoilWrites::NumbersShown(m_doc.m_circuitNumbers);
+    const CoilWrites::Numbers circuits = CoilWrites::NumbersShown(m_doc.m_circuitNumbers);
     const int count = static_cast<int>(circuits.size());
+    int generated = 0;
     int notCopied = 0;
     bool ended = false;
     for (auto circuit = circuits.begin(); circuit != circuits.end() && !ended; ++circuit) {
         m_doc.m_selectedCircuit = *circuit;
         // A circuit whose image does not fit is counted and the next goes on;
-        // a database failure, or a copy refused, has been shown and ends the
-        // command, as does a coil that is no longer stored as shown.
-        const bool copied = Copy(*circuit, false);
-        const Outcome outcome = copied ? PasteUntold(TubeHitTest::NoTube(), {true, mirrored}) : Outcome::Failed;
-        ended = outcome == Outcome::Failed || !m_coilChanged.isEmpty();
-        if (outcome == Outcome::Refused && m_coilChanged.isEmpty())
+        // a database failure, a copy refused, or a coil that is no longer
+        // stored as shown ends the command.
+        Outcome outcome = CopyUntold(*circuit, false);
+        if (outcome == Outcome::Stored)
+            outcome = PasteUntold(TubeHitTest::NoTube(), {true, mirrored});
+        ended = outcome == Outcome::Failed || m_coilChanged;
+        if (outcome == Outcome::Stored)
+            ++generated;
+        else if (!ended)
             ++notCopied;
     }
-    m_doc.m_selectedCircuit = 0;
+    m_doc.m_selectedCircuit = StoredCircuitNumber();
     // One message for the whole command, however many images did not fit.
-    if (!m_coilChanged.isEmpty() || (!ended && notCopied > 0))
+    if (ended)
+        TellStop(mirrored, generated, count);
+    else if (notCopied > 0)
         TellRefusal(RefusalText() + QStringLiteral("\n(%1 of %2 circuits were not copied)").arg(notCopied).arg(count));
+}
+
+void CircuitPaste::TellStop(bool mirrored, int generated, int circuits)
+{
+    // A failure that stored nothing has said all there is in its own box.
+    if (generated == 0) {
+        if (m_coilChanged)
+            AfxMessageBox(m_wording.Say(*m_coilChanged), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const CircuitRefusalText::Reason why =
+        m_coilChanged.value_or(CircuitRefusalText::Reason{CircuitRefusalText::Reason::Kind::DatabaseFailed, {}, {}});
+    AfxMessageBox(CircuitRefusalText::ImagesOfAllStopped(mirrored, generated, circuits).Say(why),
+                  MB_OK | MB_ICONWARNING);
 }
 
 bool CircuitPaste::CircuitsAreAsShown()
@@ -149,7 +179,7 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
             return Outcome::Failed;
         if (!coilStored)
-            m_coilChanged = m_wording.CoilGone();
+            m_coilChanged = CircuitRefusalText::Reason{CircuitRefusalText::Reason::Kind::CoilGone, {}, {}};
         return coilStored ? Outcome::Stored : Outcome::Refused;
     }
     const auto placements =
@@ -165,7 +195,7 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
         const CoilWrites::Result stored = CoilWrites::AppendCircuit(
             m_doc.m_connection, m_doc.m_coilId, *placed, [&] { return CheckStoredTubes(segment.start, *placed); });
         if (stored.outcome != Outcome::Stored) {
-            m_coilChanged = m_wording.CoilChanged(stored);
+            m_coilChanged = CircuitRefusalText::ReasonOf(stored);
             return stored.outcome;
         }
         storedAny = true;

@@ -19,6 +19,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class CVumoDoc;
@@ -33,12 +34,13 @@ public:
     // `wording` is the command's: its refusals open with it.
     CircuitPaste(CVumoDoc& doc, std::vector<QPoint>& clipboard, CircuitRefusalText wording);
 
-    // Copies the tubes of circuit `circuit` of the open coil, in their stored
-    // order, into the clipboard: after what it holds and a separator when
-    // appending, in place of it otherwise. Nothing happens for 0. False, with
-    // the clipboard unchanged, when the tubes cannot be read (shown) or are
-    // not those the view shows (told, and the circuits as stored shown).
-    bool Copy(int circuit, bool append);
+    // Copies the tubes stored under `circuit` (the value as stored) for the
+    // open coil, in their stored order, into the clipboard: after what it
+    // holds and a separator when appending, in place of it otherwise.
+    // Nothing happens for no circuit. False, with the clipboard unchanged,
+    // when the tubes cannot be read (shown) or are not those the view shows
+    // (told, and the circuits as stored shown).
+    bool Copy(const StoredCircuitNumber& circuit, bool append);
 
     // Pastes the clipboard onto the tube under the context menu (view form,
     // (-1, -1) for none), or as its images when the mode says so. The coil's
@@ -47,24 +49,28 @@ public:
     // held before otherwise.
     Outcome Paste(const QPoint& menuTube, ClipboardPlacement::Mode mode);
 
-    // Copies each circuit the coil has now, once for each number its rows
+    // Copies each circuit the coil has now, once for each value its rows
     // are stored under, and pastes its symmetric (or mirrored symmetric)
-    // image; a circuit whose image does not fit is refused and the others go
-    // on, and one message after the command says how many did not fit.
-    // Circuits stored otherwise than shown make no image at all (told, and
-    // shown as stored). A database failure or a coil no longer stored as
-    // shown ends the command; the images stored before it stay. Nothing is
-    // selected afterwards.
+    // image, made from those rows alone; a circuit whose image does not fit
+    // is refused and the others go on, and one message after the command
+    // says how many did not fit. Circuits stored otherwise than shown make
+    // no image at all (told, and shown as stored). A database failure or a
+    // coil no longer stored as shown ends the command; the images stored
+    // before it stay, and the message says how many there are and why the
+    // command stopped. Nothing is selected afterwards.
     void PasteImagesOfAll(bool mirrored);
 
     // The message of a paste that does not fit.
     static QString RefusalText();
 
 private:
-    // Paste without the message of a refusal.
+    // Copy and Paste without the message of a refusal.
+    Outcome CopyUntold(const StoredCircuitNumber& circuit, bool append);
     Outcome PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode);
     // The message of a refusal: what changed in the coil, else `notFitting`.
     void TellRefusal(const QString& notFitting);
+    // Why Generate for all stopped after `generated` of `circuits` images.
+    void TellStop(bool mirrored, int generated, int circuits);
     // Whether the coil is stored with the circuits shown; otherwise says so
     // and shows them as stored (a failure has been shown).
     bool CircuitsAreAsShown();
@@ -81,7 +87,8 @@ private:
     CVumoDoc& m_doc;
     std::vector<QPoint>& m_clipboard;
     CircuitRefusalText m_wording;
-    // Why the last paste was refused when the coil is no longer stored as
-    // shown (gone, or too small for a tube); empty otherwise.
-    QString m_coilChanged;
+    // Why the last copy or paste was refused when the coil is no longer
+    // stored as shown (gone, changed, too small for a tube, or out of circuit
+    // numbers); none otherwise.
+    std::optional<CircuitRefusalText::Reason> m_coilChanged;
 };

@@ -1,5 +1,18 @@
 #include "layout_view/CircuitRefusalText.h"
 
+#include "data/StoredCircuitNumber.h"
+
+std::optional<CircuitRefusalText::Reason> CircuitRefusalText::ReasonOf(const CoilWrites::Result& refused)
+{
+    if (refused.coilGone)
+        return Reason{Reason::Kind::CoilGone, {}, {}};
+    if (refused.outside)
+        return Reason{Reason::Kind::OutsideCoil, *refused.outside, refused.coilSize};
+    if (refused.noNumberLeft)
+        return Reason{Reason::Kind::NoNumberLeft, {}, {}};
+    return std::nullopt;
+}
+
 CircuitRefusalText CircuitRefusalText::Store()
 {
     return CircuitRefusalText(QStringLiteral("The circuit was not stored"));
@@ -20,6 +33,17 @@ CircuitRefusalText CircuitRefusalText::ImagesOfAll(bool mirrored)
 {
     return CircuitRefusalText(mirrored ? QStringLiteral("The mirrored symmetric circuits were not generated")
                                        : QStringLiteral("The symmetric circuits were not generated"));
+}
+
+CircuitRefusalText CircuitRefusalText::ImagesOfAllStopped(bool mirrored, int generated, int circuits)
+{
+    return CircuitRefusalText(
+        (mirrored ? QStringLiteral("Mirrored symmetric circuits were generated for %1 of %2 circuits, then the "
+                                   "command stopped")
+                  : QStringLiteral("Symmetric circuits were generated for %1 of %2 circuits, then the command "
+                                   "stopped"))
+            .arg(generated)
+            .arg(circuits));
 }
 
 CircuitRefusalText CircuitRefusalText::Remove()
@@ -47,36 +71,59 @@ CircuitRefusalText CircuitRefusalText::RemoveGasCircuit(int gasCircuit)
     return CircuitRefusalText(QStringLiteral("Gas circuit %1 was not removed").arg(gasCircuit));
 }
 
-QString CircuitRefusalText::CoilGone() const
+QString CircuitRefusalText::Say(const Reason& reason) const
 {
-    return m_opening + QStringLiteral(": the coil is no longer in the database.");
+    switch (reason.kind) {
+    case Reason::Kind::CoilGone:
+        return Opened(QStringLiteral("the coil is no longer in the database."));
+    case Reason::Kind::CircuitsChanged:
+        return Opened(QStringLiteral("the circuits of this coil have changed since they were shown."));
+    case Reason::Kind::OutsideCoil:
+        return Opened(QStringLiteral("row %1, tube %2 is outside the coil, which now has %3 rows of %4 tubes.")
+                          .arg(reason.tube.x())
+                          .arg(reason.tube.y())
+                          .arg(reason.coil.width())
+                          .arg(reason.coil.height()));
+    case Reason::Kind::NoNumberLeft:
+        return Opened(QStringLiteral("this coil already has a circuit numbered %1, the highest circuit number.")
+                          .arg(StoredCircuitNumber::kHighest));
+    case Reason::Kind::DatabaseFailed:
+        return Opened(QStringLiteral("the database reported an error."));
+    }
+    return m_opening;
 }
 
-QString CircuitRefusalText::SetGone() const
+QString CircuitRefusalText::SetGone() const { return Opened(QStringLiteral("the set is no longer in the database.")); }
+
+QString CircuitRefusalText::TubeTaken(const QPoint& tube) const
 {
-    return m_opening + QStringLiteral(": the set is no longer in the database.");
+    return Opened(QStringLiteral("row %1, tube %2 is already in a circuit of this coil.").arg(tube.x()).arg(tube.y()));
 }
 
-QString CircuitRefusalText::CircuitsChanged() const
+QString CircuitRefusalText::GasTubeTaken(const QPoint& tube) const
 {
-    return m_opening + QStringLiteral(": the circuits of this coil have changed since they were shown.");
+    return Opened(
+        QStringLiteral("row %1, tube %2 is already in a gas circuit of this set.").arg(tube.x()).arg(tube.y()));
 }
 
-QString CircuitRefusalText::OutsideCoil(const QPoint& tube, const QSize& coil) const
+QString CircuitRefusalText::GasCircuitStored() const
 {
-    return m_opening
-           + QStringLiteral(": row %1, tube %2 is outside the coil, which now has %3 rows of %4 tubes.")
-                 .arg(tube.x())
-                 .arg(tube.y())
-                 .arg(coil.width())
-                 .arg(coil.height());
+    return Opened(QStringLiteral("it is already stored in this set."));
 }
 
-QString CircuitRefusalText::CoilChanged(const CoilWrites::Result& refused) const
+QString CircuitRefusalText::SetNumbersChanged() const
 {
-    if (refused.coilGone)
-        return CoilGone();
-    if (refused.outside)
-        return OutsideCoil(*refused.outside, refused.coilSize);
-    return {};
+    return Opened(
+        QStringLiteral("the numbers of gas circuits and tubes of this set have changed since they were shown."));
+}
+
+QString CircuitRefusalText::GasCircuitsChanged() const
+{
+    return Opened(QStringLiteral("the gas circuits of this set have changed since they were shown."));
+}
+
+QString CircuitRefusalText::CoilRowChanged() const
+{
+    return Opened(QStringLiteral("it was changed by another program after it was opened. Open it again to see its "
+                                 "values."));
 }

@@ -1,25 +1,46 @@
 #pragma once
-// How a layout command says that it did nothing because the database no
-// longer holds what was shown: the command's own opening ("The circuit was
-// not copied"), then why. A command keeps its one wording whichever of its
-// steps refused, and a reason reads the same whichever command gives it.
+// How a layout command says that it did nothing, or stopped, because the
+// database no longer holds what was shown: the command's own opening ("The
+// circuit was not copied"), then why. A command keeps its one wording
+// whichever of its steps refused, and a reason reads the same whichever
+// command gives it. Every refusal text of the layout commands is made here.
 
 #include "data/CoilWrites.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class CircuitRefusalText {
 public:
+    // Why a command that works on the coil's circuits refused or stopped.
+    struct Reason {
+        enum class Kind {
+            CoilGone,        // the coil is no longer stored
+            CircuitsChanged, // the circuits are not those shown
+            OutsideCoil,     // `tube` lies outside the coil as stored (`coil`)
+            NoNumberLeft,    // the coil holds the highest circuit number
+            DatabaseFailed,  // the database failed (its error was shown)
+        };
+        Kind kind;
+        QPoint tube;
+        QSize coil;
+    };
+    // The reason a store found, when it was the coil or its numbering; none
+    // for any other refusal.
+    static std::optional<Reason> ReasonOf(const CoilWrites::Result& refused);
+
     // Drawing or pasting a circuit.
     static CircuitRefusalText Store();
     // Copy circuit and Add circuit to selection.
     static CircuitRefusalText Copy();
     // The (mirrored) symmetric image of the selected circuit.
     static CircuitRefusalText Image(bool mirrored);
-    // The (mirrored) symmetric images of every circuit.
+    // The (mirrored) symmetric images of every circuit: none made, or
+    // `generated` of the `circuits` made before the command stopped.
     static CircuitRefusalText ImagesOfAll(bool mirrored);
+    static CircuitRefusalText ImagesOfAllStopped(bool mirrored, int generated, int circuits);
     // Remove circuit, Clear layout and Delete coil.
     static CircuitRefusalText Remove();
     static CircuitRefusalText ClearLayout();
@@ -28,16 +49,28 @@ public:
     static CircuitRefusalText StoreGasCircuit(int gasCircuit);
     static CircuitRefusalText RemoveGasCircuit(int gasCircuit);
 
-    QString CoilGone() const;
+    QString Say(const Reason& reason) const;
+    QString CoilGone() const { return Say({Reason::Kind::CoilGone, {}, {}}); }
+    QString CircuitsChanged() const { return Say({Reason::Kind::CircuitsChanged, {}, {}}); }
+    QString OutsideCoil(const QPoint& tube, const QSize& coil) const
+    {
+        return Say({Reason::Kind::OutsideCoil, tube, coil});
+    }
     QString SetGone() const;
-    QString CircuitsChanged() const;
-    QString OutsideCoil(const QPoint& tube, const QSize& coil) const;
-    // The coil gone or a tube outside it, as a store found them; empty for
-    // any other refusal.
-    QString CoilChanged(const CoilWrites::Result& refused) const;
+    // A tube of the circuit, or of the gas circuit, is taken.
+    QString TubeTaken(const QPoint& tube) const;
+    QString GasTubeTaken(const QPoint& tube) const;
+    // The gas circuit is stored already; the set's numbers, or its gas
+    // circuits, are not those shown.
+    QString GasCircuitStored() const;
+    QString SetNumbersChanged() const;
+    QString GasCircuitsChanged() const;
+    // The coil's own row is not the one shown.
+    QString CoilRowChanged() const;
 
 private:
     explicit CircuitRefusalText(QString opening) : m_opening(std::move(opening)) {}
+    QString Opened(const QString& why) const { return m_opening + QStringLiteral(": ") + why; }
 
     QString m_opening;
 };

@@ -12,42 +12,14 @@
 
 namespace {
 
-// The messages of a refused store (stored positions) that no other command gives.
-QString TubeTakenText(const QPoint& tube)
-{
-    return QStringLiteral("The circuit was not stored: row %1, tube %2 is already in a circuit of this coil.")
-        .arg(tube.x())
-        .arg(tube.y());
-}
-
-QString GasTubeTakenText(int gasCircuit, const QPoint& tube)
-{
-    return QStringLiteral("Gas circuit %1 was not stored: row %2, tube %3 is already in a gas circuit of this set.")
-        .arg(gasCircuit)
-        .arg(tube.x())
-        .arg(tube.y());
-}
-
-QString GasCircuitStoredText(int gasCircuit)
-{
-    return QStringLiteral("Gas circuit %1 was not stored: it is already stored in this set.").arg(gasCircuit);
-}
-
-QString GasSetChangedText(int gasCircuit)
-{
-    return QStringLiteral("Gas circuit %1 was not stored: the numbers of gas circuits and tubes of this set have "
-                          "changed since they were shown.")
-        .arg(gasCircuit);
-}
-
-// The message of a refused circuit: the coil gone, a tube outside it or a
-// tube taken.
+// The message of a refused circuit: the coil gone or full, a tube outside it
+// or a tube taken.
 QString RefusalText(const CoilWrites::Result& refused)
 {
-    const QString coilChanged = CircuitRefusalText::Store().CoilChanged(refused);
-    if (!coilChanged.isEmpty())
-        return coilChanged;
-    return refused.taken ? TubeTakenText(*refused.taken) : QString();
+    const CircuitRefusalText wording = CircuitRefusalText::Store();
+    if (const auto reason = CircuitRefusalText::ReasonOf(refused))
+        return wording.Say(*reason);
+    return refused.taken ? wording.TubeTaken(*refused.taken) : QString();
 }
 
 } // namespace
@@ -89,17 +61,18 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
     // The set as stored decides: its coil must still be there with every
     // tube inside it, its head must still be there with the numbers shown,
     // its gas circuit must still be missing and none of the tubes may be in it.
+    const CircuitRefusalText wording = CircuitRefusalText::StoreGasCircuit(gasCircuit);
     QString refusal;
     const auto check = [&] {
         std::optional<QSize> coil;
         if (!CoilWrites::ReadCoilSize(doc.m_connection, doc.m_coilId, coil))
             return false;
         if (!coil) {
-            refusal = CircuitRefusalText::StoreGasCircuit(gasCircuit).CoilGone();
+            refusal = wording.CoilGone();
             return false;
         }
         if (const std::optional<QPoint> outside = CoilWrites::FirstOutside(tubes, *coil)) {
-            refusal = CircuitRefusalText::StoreGasCircuit(gasCircuit).OutsideCoil(*outside, *coil);
+            refusal = wording.OutsideCoil(*outside, *coil);
             return false;
         }
         GasCircuitSet stored;
@@ -107,19 +80,19 @@ bool CircuitStore::StoreGasCircuit(CVumoDoc& doc, int gasCircuit)
         if (!GasCircuitSet::ReadSelected(doc, stored, found))
             return false;
         if (!found) {
-            refusal = CircuitRefusalText::StoreGasCircuit(gasCircuit).SetGone();
+            refusal = wording.SetGone();
             return false;
         }
         if (!stored.SameHead(GasCircuitSet::Shown(doc))) {
-            refusal = GasSetChangedText(gasCircuit);
+            refusal = wording.SetNumbersChanged();
             return false;
         }
         for (const infoQuamboriGas& tube : stored.Tubes()) {
             const QPoint place(tube.x, tube.y);
             if (tube.gasCircuit == gasCircuit)
-                refusal = GasCircuitStoredText(gasCircuit);
+                refusal = wording.GasCircuitStored();
             else if (std::find(tubes.begin(), tubes.end(), place) != tubes.end())
-                refusal = GasTubeTakenText(gasCircuit, place);
+                refusal = wording.GasTubeTaken(place);
             if (!refusal.isEmpty())
                 return false;
         }

@@ -5,6 +5,7 @@
 #include "platform/database/ErrorInfo.h"
 #include "platform/database/LockWait.h"
 #include "platform/database/SqlDialect.h"
+#include "platform/database/SqliteValues.h"
 #include "platform/database/StatementCache.h"
 
 #include <QFile>
@@ -192,17 +193,37 @@ void AdoConnection::RaiseEngineError(int sqliteCode, const QString& sql) const
     throw ErrorInfo::Leave(ResultOf(sqliteCode), message, kEngineSource, SqlStateOf(sqliteCode), sqliteCode);
 }
 
-long AdoConnection::Execute(const QString& sql)
+long AdoConnection::Execute(const QString& sql, const std::vector<Variant>& parameters)
 {
     const QString sqliteSql = SqlDialect::ToSqlite(sql, Handle());
     sqlite3_stmt* statement = Prepare(sqliteSql);
     StatementCache::Use use(statement);
+    BindParameters(statement, parameters, sql);
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     }
     if (result != SQLITE_DONE)
         RaiseEngineError(result, sqliteSql);
     return sqlite3_changes(m_db);
+}
+
+void AdoConnection::BindParameters(sqlite3_stmt* statement, const std::vector<Variant>& parameters, const QString& sql)
+{
+    if (static_cast<int>(parameters.size()) != sqlite3_bind_parameter_count(statement))
+        throw ErrorInfo::Leave(ADO_E_INVALIDARGUMENT,
+                               QStringLiteral("The command takes %1 values and was given %2: %3")
+                                   .arg(sqlite3_bind_parameter_count(statement))
+                                   .arg(parameters.size())
+                                   .arg(sql.trimmed()),
+                               kEngineSource);
+    int parameter = 1;
+    for (const Variant& value : parameters)
+        if (BindVariant(statement, parameter++, value) != S_OK)
+            throw ErrorInfo::Leave(DISP_E_TYPEMISMATCH,
+                                   QStringLiteral("Value %1 of the command cannot be passed: %2")
+                                       .arg(parameter - 1)
+                                       .arg(sql.trimmed()),
+                                   kEngineSource);
 }
 
 bool AdoConnection::InTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }

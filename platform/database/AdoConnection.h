@@ -5,9 +5,11 @@
 // Every failure raises a ComError carrying the engine's message.
 
 #include "platform/database/AdoConstants.h"
+#include "platform/database/Variant.h"
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,8 +34,12 @@ public:
     // Whether the open database holds a table (or view) of that name, in any case.
     bool HasTable(const QString& name);
 
-    // Runs action SQL; returns the number of rows changed.
-    long Execute(const QString& sql);
+    // Runs action SQL, with `parameters` bound to its parameters in order;
+    // returns the number of rows changed.
+    long Execute(const QString& sql, const std::vector<Variant>& parameters = {});
+    // Binds `parameters` to a statement's parameters in order; a value the
+    // database cannot hold, or a count other than the statement's, raises.
+    static void BindParameters(sqlite3_stmt* statement, const std::vector<Variant>& parameters, const QString& sql);
 
     // One level of transaction: BeginTrans answers the level (1).
     long BeginTrans();

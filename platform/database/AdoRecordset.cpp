@@ -94,6 +94,7 @@ void AdoRecordset::ReadRows()
 {
     sqlite3_stmt* statement = m_connection->Prepare(m_sql);
     StatementCache::Use use(statement);
+    AdoConnection::BindParameters(statement, m_parameters, m_source);
     const int columns = sqlite3_column_count(statement);
     if (columns == 0)
         throw ErrorInfo::Leave(DB_E_ERRORSINCOMMAND,

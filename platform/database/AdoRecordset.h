@@ -31,7 +31,15 @@ public:
 
     void PutRefActiveConnection(std::shared_ptr<AdoConnection> connection);
     std::shared_ptr<AdoConnection> GetActiveConnection() const { return m_connection; }
-    void PutSource(const QString& source) { m_source = source; }
+    // A new source takes no parameters until they are put.
+    void PutSource(const QString& source)
+    {
+        m_source = source;
+        m_parameters.clear();
+    }
+    // Values bound to the source's parameters (?1, ?2, ... or ?), in order,
+    // each time it runs: never written into its text.
+    void PutParameters(std::vector<Variant> parameters) { m_parameters = std::move(parameters); }
     QString GetSource() const { return m_source; }
     // Stored only: every location works on the same in-memory rows.
     void PutCursorLocation(long location) { m_cursorLocation = location; }
@@ -143,6 +151,7 @@ private:
     int m_options = adCmdText;
     bool m_open = false;
     QString m_sql; // the source as SQLite runs it
+    std::vector<Variant> m_parameters;
 
     // The snapshot: per field its name, the table and column it comes from
     // (empty for an expression) and how its values read; then the rows.

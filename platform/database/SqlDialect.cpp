@@ -34,6 +34,12 @@ bool StartsWithWord(const QString& sql, QLatin1String word)
 
 QString SqlDialect::ToSqlite(const QString& accessSql, sqlite3* db)
 {
+    // The key the connection's own last insert was given, whatever other
+    // programs inserted since.
+    static const QRegularExpression identity(QStringLiteral(R"(^\s*SELECT\s+@@IDENTITY\s*;?\s*$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (accessSql.contains(QLatin1String("@@")) && identity.match(accessSql).hasMatch())
+        return QStringLiteral("SELECT last_insert_rowid()");
     if (StartsWithWord(accessSql, QLatin1String("DELETE"))) {
         static const QRegularExpression deleteAll(QStringLiteral(R"(^(\s*DELETE)\s+\*\s+(FROM\b))"),
                                                   QRegularExpression::CaseInsensitiveOption);

@@ -4,6 +4,7 @@
 //  - "DELETE * FROM T ..." becomes "DELETE FROM T ...".
 //  - "INSERT INTO T SELECT a AS X, Y ..." without a column list gets the list
 //    of the select's column names, since Access matches columns by name.
+//  - "SELECT @@IDENTITY" reads the key of the connection's last insert.
 
 #include <QString>
 

@@ -10,11 +10,23 @@ namespace {
 
 bool Contains(const QByteArray& text, const char* part) { return text.contains(part); }
 
+// An integer as stored: a long when it fits one, else all 64 bits, so that
+// no digit of a larger number is lost.
 Variant IntegerValue(sqlite3_int64 value)
 {
     if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
         return Variant(static_cast<std::int32_t>(value));
-    return Variant(static_cast<double>(value)); // beyond a long: keep the magnitude
+    return Variant::Int64(value);
+}
+
+// A real stored in an integer column: a whole one reads as that integer, any
+// other as the real it is, so that 2.5 never reads as another number.
+Variant RealInIntegerColumn(double value)
+{
+    constexpr double kInt64Bound = 9223372036854775808.0; // 2^63
+    if (std::isfinite(value) && value == std::trunc(value) && value >= -kInt64Bound && value < kInt64Bound)
+        return IntegerValue(static_cast<sqlite3_int64>(value));
+    return Variant(value);
 }
 
 QString TextOf(sqlite3_value* value)
@@ -101,7 +113,7 @@ Variant ReadColumn(sqlite3_stmt* statement, int column, ColumnKind kind)
         if (stored == SQLITE_INTEGER)
             return IntegerValue(sqlite3_value_int64(value));
         if (stored == SQLITE_FLOAT)
-            return IntegerValue(static_cast<sqlite3_int64>(std::llround(sqlite3_value_double(value))));
+            return RealInIntegerColumn(sqlite3_value_double(value));
         break;
     case ColumnKind::Real:
         if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)

@@ -3,6 +3,8 @@
 // column is declared with (integer columns read as VT_I4, real as VT_R8,
 // dates as VT_DATE, texts as VT_BSTR), so readers find the member they
 // expect; an expression without a declared type reads by its stored value.
+// A value the declared type cannot hold reads as stored: an integer beyond
+// 32 bits as VT_I8, a fraction in an integer column as VT_R8, a text as text.
 
 #include "platform/database/Variant.h"
 

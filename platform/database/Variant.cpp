@@ -31,6 +31,14 @@ Variant Variant::Null()
     return value;
 }
 
+Variant Variant::Int64(std::int64_t value)
+{
+    Variant result;
+    result.vt = VT_I8;
+    result.llVal = value;
+    return result;
+}
+
 Variant Variant::Bool(bool value)
 {
     Variant result;
@@ -147,6 +155,8 @@ HRESULT Variant::ChangeType(VARTYPE type)
                 result = Variant(boolVal ? QStringLiteral("True") : QStringLiteral("False"));
             else if (vt == VT_DATE)
                 result = Variant(ToDateTime().toString(Qt::ISODate));
+            else if (vt == VT_I8)
+                result = Variant(QString::number(llVal)); // every digit, not 15
             else
                 result = Variant(QString::number(number, 'g', 15));
         } else {

@@ -56,6 +56,7 @@ public:
     Variant(const QString& text);                       // VT_BSTR
 
     static Variant Null();
+    static Variant Int64(std::int64_t value); // VT_I8
     static Variant Bool(bool value);
     static Variant Date(DATE value);
     static Variant FromDateTime(const QDateTime& value);

@@ -35,6 +35,12 @@ TEST_F(StoredValueTest, AStoredNumberReadsAsTheNumberItsTextStartsWith)
         {"99999999999", "99999999999", 0, 99999999999.0, "99999999999"},
         {"'+0099999999999 mm'", "+0099999999999 mm", 0, 99999999999.0, "+0099999999999"},
         {"'+0000000000012 mm'", "+0000000000012 mm", 12, 12.0, ""},
+        // Whole numbers of 16 digits and more keep every digit.
+        {"4000000000000000", "4000000000000000", 0, 4e15, "4000000000000000"},
+        {"9223372036854775807", "9223372036854775807", 0, 9223372036854775807.0, "9223372036854775807"},
+        {"1e20", "100000000000000000000", 0, 1e20, "100000000000000000000"},
+        // A fraction in an integer column reads as the fraction it is.
+        {"2.5", "2.5", 2, 2.5, ""},
     };
     const int coil = db.addCoil(4, 12, 6);
     for (const Case& c : cases) {

@@ -51,7 +51,7 @@ TEST_F(CircuitEditingViewTest, TheContextMenuSelectsTheCircuitUnderItsTube)
     OpenFourCircuits();
     const ShownMenu menu = RightClick(Centre(3, 2));
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(doc.m_selectedCircuit, 3);
+    EXPECT_EQ(doc.m_selectedCircuit.ProgramNumber(), 3);
     EXPECT_EQ(view->m_menuTube, QPoint(4, 3));
     EXPECT_EQ(menu.position, view->viewport()->mapToGlobal(Centre(3, 2)));
     EXPECT_EQ(menu.items, QStringList({"Add circuit", "Remove circuit", "Copy circuit", "Add circuit to selection",
@@ -66,7 +66,7 @@ TEST_F(CircuitEditingViewTest, TheContextMenuSelectsTheCircuitUnderItsTube)
 
     // Beside every tube nothing is selected, and Remove then removes nothing.
     EXPECT_TRUE(RightClick((Centre(1, 1) + Centre(1, 2)) / 2, QStringLiteral("Remove circuit")).shown);
-    EXPECT_EQ(doc.m_selectedCircuit, 0);
+    EXPECT_TRUE(doc.m_selectedCircuit.IsNone());
     EXPECT_EQ(view->m_menuTube, QPoint(-1, -1));
     EXPECT_EQ(doc.m_circuits.size(), 4u);
     EXPECT_TRUE(boxes.shown.empty());
@@ -75,27 +75,27 @@ TEST_F(CircuitEditingViewTest, TheContextMenuSelectsTheCircuitUnderItsTube)
 TEST_F(CircuitEditingViewTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheTopLeftCorner)
 {
     OpenFourCircuits();
-    doc.m_selectedCircuit = 3;
+    doc.m_selectedCircuit = StoredCircuitNumber::Of(3);
     const ShownMenu menu = MenuKey();
     ASSERT_TRUE(menu.shown);
     EXPECT_EQ(menu.position, view->viewport()->mapToGlobal(QPoint(5, 5)));
-    EXPECT_EQ(doc.m_selectedCircuit, 0);
+    EXPECT_TRUE(doc.m_selectedCircuit.IsNone());
 
     // Shift+F10 typed on the view: the same menu at the same place.
-    doc.m_selectedCircuit = 3;
+    doc.m_selectedCircuit = StoredCircuitNumber::Of(3);
     const ShownMenu shifted = WithMenu(QString(), [&] { QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier); });
     ASSERT_TRUE(shifted.shown);
     EXPECT_EQ(shifted.position, menu.position);
     EXPECT_EQ(shifted.items, menu.items);
-    EXPECT_EQ(doc.m_selectedCircuit, 0);
+    EXPECT_TRUE(doc.m_selectedCircuit.IsNone());
 }
 
 TEST_F(CircuitEditingViewTest, BeforeAnyCoilTheMenuSelectsNothing)
 {
-    doc.m_selectedCircuit = 2;
+    doc.m_selectedCircuit = StoredCircuitNumber::Of(2);
     const ShownMenu menu = RightClick(QPoint(50, 50));
     EXPECT_TRUE(menu.shown);
-    EXPECT_EQ(doc.m_selectedCircuit, 0);
+    EXPECT_TRUE(doc.m_selectedCircuit.IsNone());
     EXPECT_FALSE(menu.IsEnabled(QStringLiteral("Remove circuit")));
 }
 
@@ -114,7 +114,7 @@ TEST_F(CircuitEditingViewTest, ARefusedRenumberingKeepsTheRemovedCircuit)
     OpenFourCircuits();
     db.exec("CREATE TRIGGER refuse_renumbering BEFORE UPDATE ON COORDINATE BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QString before = StoredRows();
-    doc.m_selectedCircuit = 2;
+    doc.m_selectedCircuit = StoredCircuitNumber::Of(2);
     EXPECT_TRUE(view->ExecuteCommand(ID_REMOVE_CIRCUIT));
     EXPECT_EQ(StoredRows(), before) << "the delete went back with the refused renumbering";
     EXPECT_EQ(doc.m_circuits.size(), 4u);
@@ -261,14 +261,14 @@ TEST_F(CircuitEditingViewTest, MultiCircuitMenuSelectsAGasCircuitAndRemovesIt)
     SelectSet();
 
     // A tube in no gas circuit of the set: no menu at all.
-    doc.m_selectedCircuit = 7;
+    doc.m_selectedCircuit = StoredCircuitNumber::Of(7);
     EXPECT_FALSE(RightClick(Centre(3, 2)).shown);
-    EXPECT_EQ(doc.m_selectedCircuit, 7);
+    EXPECT_EQ(doc.m_selectedCircuit.ProgramNumber(), 7);
 
     const ShownMenu menu = RightClick(Centre(3, 1), QStringLiteral("Remove current circuit"));
     ASSERT_TRUE(menu.shown);
     EXPECT_EQ(menu.items, QStringList{"Remove current circuit"});
-    EXPECT_EQ(doc.m_selectedCircuit, 2);
+    EXPECT_EQ(doc.m_selectedCircuit.ProgramNumber(), 2);
     EXPECT_EQ(SetRows(), "1:1,1 1:1,9");
     EXPECT_EQ(doc.m_setTubeList.size(), 2u);
     EXPECT_EQ(doc.m_currentGasCircuit, 2) << "the removed gas circuit is the next one to draw";

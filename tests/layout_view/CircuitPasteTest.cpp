@@ -24,7 +24,7 @@ protected:
     // Runs a command on circuit `circuit`, as its context menu would.
     void OnCircuit(int circuit, unsigned command)
     {
-        doc.m_selectedCircuit = circuit;
+        doc.m_selectedCircuit = StoredCircuitNumber::Of(circuit);
         EXPECT_TRUE(view->ExecuteCommand(command)) << command;
     }
     // Pastes with the context menu raised on the tube at row x, tube y
@@ -167,7 +167,7 @@ TEST_F(CircuitPasteTest, GenerateImagesOfEveryCircuit)
     EXPECT_EQ(StoredRows().section(' ', 7), "4:1,10 4:1,9 4:1,8 5:2,10 5:2,9");
     ASSERT_EQ(boxes.shown.size(), 1u) << "circuit 3's image falls on itself";
     EXPECT_EQ(boxes.shown[0].text, "The circuit cannot be copied in this position\n(1 of 3 circuits were not copied)");
-    EXPECT_EQ(doc.m_selectedCircuit, 0);
+    EXPECT_TRUE(doc.m_selectedCircuit.IsNone());
 
     db.exec("DELETE FROM COORDINATE WHERE NUMCIRC > 3");
     doc.OpenCoil(coilId);
@@ -251,7 +251,8 @@ TEST_F(CircuitPasteTest, ADatabaseFailureEndsThePasteAndKeepsTheCircuitsBefore)
     EXPECT_TRUE(boxes.shown[0].text.contains("row refused"));
 
     // Generating images: circuit 1's image is stored, circuit 2's fails and
-    // ends the command, so circuit 3's is not tried.
+    // ends the command, so circuit 3's is not tried; after the failure's
+    // own box the command says what it stored.
     db.exec("DELETE FROM COORDINATE WHERE NUMCIRC > 3");
     doc.OpenCoil(coilId);
     doc.LoadCircuits();
@@ -260,7 +261,9 @@ TEST_F(CircuitPasteTest, ADatabaseFailureEndsThePasteAndKeepsTheCircuitsBefore)
     EXPECT_EQ(StoredRows(), before + " 4:1,10 4:1,9 4:1,8");
     EXPECT_EQ(doc.m_circuits.size(), 4u);
     EXPECT_EQ(doc.m_circuitsDrawn, 4);
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[0].text.contains("row refused"));
+    EXPECT_EQ(boxes.shown[1].text, "Symmetric circuits were generated for 1 of 3 circuits, then the command "
+                                   "stopped: the database reported an error.");
     EXPECT_EQ(CoilInvariants::Problems(db.databasePath()), "");
 }

@@ -121,7 +121,7 @@ TEST_F(SharedDatabaseTest, AnActionOnALockedDatabaseSaysSoOnceAndChangesNothing)
              view->ExecuteCommand(ID_PASTE_CIRCUIT);
          }},
         {"a symmetric image", [&] {
-             doc.m_selectedCircuit = 1;
+             doc.m_selectedCircuit = StoredCircuitNumber::Of(1);
              view->ExecuteCommand(ID_CREATE_SYMMETRIC_CIRCUIT);
          }},
         {"images of every circuit", [&] { view->ExecuteCommand(ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL); }},
@@ -220,7 +220,7 @@ TEST_F(SharedDatabaseTest, TwoCopiesDecideFromTheDatabaseAndNotFromWhatTheyShow)
     // then asks to remove circuit 2 at a tube that is now in circuit 1.
     RightClick(Centre(1, 1), QStringLiteral("Remove circuit"));
     boxes.shown.clear();
-    other.m_selectedCircuit = 2;
+    other.m_selectedCircuit = StoredCircuitNumber::Of(2);
     EXPECT_FALSE(CircuitEditor::RemoveSelectedCircuit(other));
     EXPECT_EQ(Notices(), std::vector<QString>{kCircuitsChanged});
     EXPECT_EQ(StoredRows(), "1:2,1 1:2,2 1:2,3 1:2,4 1:2,5 2:3,1 2:3,2 2:3,3 2:3,4 2:3,5 "
@@ -349,7 +349,7 @@ TEST_F(SharedDatabaseTest, RemoveAndClearActOnlyOnTheCircuitsAsShown)
 
     // The other copy removes circuit 3 and draws a new circuit 3 through
     // other tubes, one of them the tube this copy then right-clicks.
-    other.m_selectedCircuit = 3;
+    other.m_selectedCircuit = StoredCircuitNumber::Of(3);
     ASSERT_TRUE(CircuitEditor::RemoveSelectedCircuit(other));
     ASSERT_TRUE(CircuitStore::StoreCircuit(other, Clicked({{3, 3}, {3, 6}, {3, 7}, {3, 8}, {3, 9}})));
     const QString stored = StoredRows();
@@ -551,7 +551,7 @@ TEST_F(SharedDatabaseTest, CopiesAndImagesAreMadeOnlyOfTheCircuitsAsShown)
     };
     const std::vector<QPoint> clipboard{{9, 9}};
     for (const Case& c : cases) {
-        other.m_selectedCircuit = 1;
+        other.m_selectedCircuit = StoredCircuitNumber::Of(1);
         ASSERT_TRUE(CircuitEditor::RemoveSelectedCircuit(other)) << c.item;
         std::vector<QPoint> drawn;
         for (const QPoint& tube : c.drawnByTheOther)
@@ -598,7 +598,7 @@ TEST_F(SharedDatabaseTest, GasCircuitsAreWrittenOnlyOnTheSetAsShown)
     other.m_setId = set;
     other.LoadMultiCircuitSet();
     other.m_multiCircuitMode = true;
-    other.m_selectedCircuit = 1;
+    other.m_selectedCircuit = StoredCircuitNumber::Of(1);
     ASSERT_TRUE(CircuitEditor::RemoveSelectedCircuit(other));
     other.m_setTubeList = {{1, 2, 7}, {1, 2, 8}, {1, 2, 9}};
     ASSERT_TRUE(CircuitStore::StoreGasCircuit(other, 1));
@@ -744,7 +744,7 @@ TEST_F(SharedDatabaseTest, ACoilIsDeletedOnlyAsShown)
                 .arg(coilId));
     boxes.shown.clear();
     view->ExecuteCommand(ID_DELETE_COIL);
-    EXPECT_EQ(Notices(), std::vector<QString>{"The coil was not deleted: it is no longer in the database."});
+    EXPECT_EQ(Notices(), std::vector<QString>{"The coil was not deleted: the coil is no longer in the database."});
     EXPECT_EQ(doc.m_coilId, -1);
     EXPECT_TRUE(doc.m_circuits.empty());
     EXPECT_EQ(doc.m_rowCount, 0);

@@ -1,0 +1,53 @@
+#include "data/StoredCircuitNumber.h"
+
+#include "data/StoredValue.h"
+
+#include <tuple>
+
+StoredCircuitNumber::StoredCircuitNumber(const Variant& stored) : m_stored(stored)
+{
+    // A NULL read by name keeps its tag; the members are not part of it.
+    if (m_stored.vt == VT_NULL || m_stored.vt == VT_EMPTY)
+        m_stored = m_stored.vt == VT_NULL ? Variant::Null() : Variant();
+    // Small integers read in one form, so that equal values compare equal.
+    if (m_stored.vt == VT_I2)
+        m_stored = Variant(static_cast<std::int32_t>(m_stored.iVal));
+}
+
+StoredCircuitNumber StoredCircuitNumber::Of(int number)
+{
+    return number == 0 ? StoredCircuitNumber() : StoredCircuitNumber(Variant(static_cast<std::int32_t>(number)));
+}
+
+bool StoredCircuitNumber::IsProgramNumber() const { return m_stored.vt == VT_I4 && m_stored.lVal >= 1; }
+
+int StoredCircuitNumber::ProgramNumber() const { return IsProgramNumber() ? m_stored.lVal : 0; }
+
+QString StoredCircuitNumber::Text() const
+{
+    switch (m_stored.vt) {
+    case VT_EMPTY:
+        return QString();
+    case VT_NULL:
+        return QStringLiteral("NULL");
+    case VT_BSTR:
+        return QLatin1Char('"') + m_stored.bstrVal + QLatin1Char('"');
+    default:
+        return StoredValue::Text(m_stored);
+    }
+}
+
+bool StoredCircuitNumber::operator<(const StoredCircuitNumber& other) const
+{
+    if (IsProgramNumber() != other.IsProgramNumber())
+        return IsProgramNumber();
+    if (IsProgramNumber())
+        return ProgramNumber() < other.ProgramNumber();
+    // Any order, as long as it is one: by kind, then by value.
+    const auto key = [](const Variant& v) {
+        return std::make_tuple(v.vt, v.vt == VT_BSTR ? 0 : v.llVal, v.vt == VT_BSTR ? v.bstrVal : QString());
+    };
+    if (m_stored.vt == VT_R8 && other.m_stored.vt == VT_R8)
+        return m_stored.dblVal < other.m_stored.dblVal;
+    return key(m_stored) < key(other.m_stored);
+}
