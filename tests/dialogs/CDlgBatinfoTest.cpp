@@ -670,6 +670,7 @@ TEST_F(CDlgBatinfoTest, ALengthStoredBeyond32BitsIsShownAsStoredAndKeptUnlessTyp
         {"99999999999", "99999999999"},
         {"-99999999999", "-99999999999"},
         {"'99999999999 mm'", "99999999999"},
+        {"4000000000000000", "4000000000000000"},
     };
     for (const Case& c : cases) {
         db.exec("DELETE FROM TIPI_BATTERIE");

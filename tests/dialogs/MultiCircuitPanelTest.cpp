@@ -178,6 +178,38 @@ TEST_F(MultiCircuitPanelTest, AddedSetIsStoredAndSelectedWhereverItSorts)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(MultiCircuitPanelTest, TheAddedSetIsSelectedWhenAnotherCopyAddsOneInTheSameMoment)
+{
+    // Another copy of the program adds a set to the coil right after this
+    // one's insert, before the panel shows the new set.
+    struct RivalCopy : CView {
+        std::function<void()> add;
+        void OnUpdate(CView*, int hint) override
+        {
+            if (hint == HINT_SET_ADDED)
+                add();
+        }
+    } rival;
+    int rivalSet = -1;
+    rival.add = [&] { rivalSet = AddSet(coil, "Other copy", 1, 6, 0, 0); };
+    doc.AddView(&rival);
+    ModeToggled(true);
+
+    AddThroughDialog([](CNuovoCircGasDlg& dialog) {
+        Fill(dialog, "Mine", {"2", "4", "4", "0"});
+        dialog.OnCommand(IDOK);
+    });
+    doc.RemoveView(&rival);
+
+    const int mine =
+        static_cast<int>(db.count("SELECT IDMULTICIRCTESTA FROM [QUAMBORI MULTIPLI - TESTA] WHERE DESCR = 'Mine'"));
+    ASSERT_GT(rivalSet, mine);
+    EXPECT_EQ(Items(), QStringList({"Mine", "Other copy"}));
+    EXPECT_EQ(panel.m_comboSets.GetSelectedText(), "Mine");
+    EXPECT_EQ(doc.m_setId, mine);
+    EXPECT_EQ(Fields(), QStringList({"2", "4", "4", "0"}));
+}
+
 TEST_F(MultiCircuitPanelTest, CancelAddsNothing)
 {
     AddSet(coil, "Alfa", 2, 6, 6, 0);

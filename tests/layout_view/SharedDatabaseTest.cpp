@@ -750,3 +750,53 @@ TEST_F(SharedDatabaseTest, ACoilIsDeletedOnlyAsShown)
     EXPECT_EQ(doc.m_rowCount, 0);
     EXPECT_EQ(Invariants(), "");
 }
+
+TEST_F(SharedDatabaseTest, RemoveAndClearSayWhenTheCoilIsNoLongerStored)
+{
+    db.exec(QStringLiteral("CREATE TABLE saved_coil AS SELECT * FROM TIPI_BATTERIE WHERE IDBATTERIA = %1; CREATE "
+                           "TABLE saved_rows AS SELECT * FROM COORDINATE WHERE IDBATTERIA = %1")
+                .arg(coilId));
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QString told;
+    };
+    const Case cases[] = {
+        {"remove circuit", [&] { RightClick(Centre(1, 1), QStringLiteral("Remove circuit")); },
+         "The circuit was not removed: the coil is no longer in the database."},
+        {"clear layout", [&] { view->ExecuteCommand(ID_CLEAR_LAYOUT); },
+         "The layout was not cleared: the coil is no longer in the database."},
+    };
+    for (const Case& c : cases) {
+        // Another copy deletes the coil and its circuits.
+        db.exec(QStringLiteral("DELETE FROM TIPI_BATTERIE WHERE IDBATTERIA = %1; DELETE FROM COORDINATE WHERE "
+                               "IDBATTERIA = %1")
+                    .arg(coilId));
+        boxes.shown.clear();
+        c.run();
+        EXPECT_EQ(Notices(), std::vector<QString>{c.told}) << c.name;
+        EXPECT_TRUE(doc.m_circuits.empty()) << c.name << ": shown as stored";
+        // Stored again for the next command.
+        db.exec("INSERT INTO TIPI_BATTERIE SELECT * FROM saved_coil; INSERT INTO COORDINATE SELECT * FROM saved_rows");
+        doc.OpenCoil(coilId);
+        doc.LoadCircuits();
+    }
+}
+
+TEST_F(SharedDatabaseTest, ImagesOfEveryCircuitStoppedPartWaySayHowManyWereStored)
+{
+    // Circuit 1 on row 2, circuit 2 on row 1; the other copy then saves the
+    // coil with 2 rows, so the mirrored image of circuit 2 (row 3) no longer fits.
+    db.exec("DELETE FROM COORDINATE");
+    AddStoredCircuit(1, {{2, 1}, {2, 2}});
+    AddStoredCircuit(2, {{1, 1}, {1, 2}});
+    db.exec(QStringLiteral("UPDATE TIPI_BATTERIE SET NUMRANGHI = 2 WHERE IDBATTERIA = %1").arg(coilId));
+    const QString stored = StoredRows();
+    boxes.shown.clear();
+    view->ExecuteCommand(ID_GENERATE_MIRRORED_SYMMETRIC_FOR_ALL);
+    EXPECT_EQ(Notices(), std::vector<QString>{"Mirrored symmetric circuits were generated for 1 of 2 circuits, then "
+                                              "the command stopped: row 3, tube 10 is outside the coil, which now has "
+                                              "2 rows of 10 tubes."});
+    EXPECT_EQ(StoredRows(), stored + " 3:2,10 3:2,9");
+    EXPECT_EQ(Invariants(), "");
+}
