@@ -800,3 +800,21 @@ TEST_F(SharedDatabaseTest, ImagesOfEveryCircuitStoppedPartWaySayHowManyWereStore
     EXPECT_EQ(StoredRows(), stored + " 3:2,10 3:2,9");
     EXPECT_EQ(Invariants(), "");
 }
+
+TEST_F(SharedDatabaseTest, GasCircuitsStoredUnderOtherValuesAreNeverJoined)
+{
+    // Another program left a gas circuit stored as "2x" and one as 2147483647.
+    const int set = AddSet("set");
+    db.exec(QStringLiteral("INSERT INTO [QUAMBORI MULTIPLI] (IDBATTERIA, IDMULTICIRCTESTA, NCOLLETTORE, X, Y) VALUES "
+                           "(%1, %2, 1, 1, 6), (%1, %2, 1, 1, 7), (%1, %2, '2x', 2, 6), (%1, %2, 2147483647, 2, 7)")
+                .arg(coilId)
+                .arg(set));
+    ShowSet(set);
+    EXPECT_EQ(doc.m_currentGasCircuit, 2);
+    ClickTubes({{3, 6}, {3, 7}});
+    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(db.scalar("SELECT group_concat(quote(NCOLLETTORE) || ':' || X || ',' || Y, ' ') FROM "
+                        "(SELECT * FROM [QUAMBORI MULTIPLI] ORDER BY IDQUAMBOROMULTIPLO)"),
+              "1:1,6 1:1,7 '2x':2,6 2147483647:2,7 2:3,6 2:3,7");
+    EXPECT_GT(doc.m_currentGasCircuit, 2) << "the next gas circuit is no negative number";
+}
