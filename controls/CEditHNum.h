@@ -7,8 +7,9 @@
 // other way than typing (pasted by key, menu or middle button, or from an
 // input method) is taken whole when the text it makes is a number the field
 // holds, a whole number or with decimals a decimal one, whatever its
-// decimals (a comma in it counts as the point); otherwise it is dropped. So
-// a value cut and pasted back is taken as it was.
+// decimals (a comma in it counts as the point), or is the value the program
+// shows in the field; otherwise it is dropped. So a value cut and pasted back
+// is taken as it was.
 
 #include "controls/CEditH.h"
 #include "controls/NumberEntry.h"

@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,6 +287,43 @@ TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenWhenItMakesANumber
         }
         EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.put;
     }
+}
+
+TEST(CEditHNumTest, TheValueTheProgramShowsIsTakenBackAsShown)
+{
+    // A whole number beyond 32 bits, as the coil data dialog shows one
+    // stored by another program: cut whole or in part and pasted back.
+    struct Case {
+        const char* shown;
+        int from, selected;
+    } cases[] = {
+        {"99999999999", 0, 11},
+        {"-99999999999", 0, 12},
+        {"99999999999", 8, 3},
+    };
+    for (const Case& c : cases) {
+        CEditHNum edit;
+        edit.setText(c.shown);
+        edit.setSelection(c.from, c.selected);
+        QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+        ASSERT_EQ(edit.text().size(), qsizetype(std::strlen(c.shown)) - c.selected) << c.shown;
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), c.shown) << c.shown << " from " << c.from;
+    }
+
+    // Another value, or one the program showed before the one shown now, is
+    // judged as any paste.
+    CEditHNum edit;
+    edit.setText("99999999999");
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText("99999999998");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "99999999999");
+    edit.setText("12");
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText("99999999999");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "12");
 }
 
 TEST(CEditHNumTest, UndoGivesBackATextWithMoreDecimalsAndTheEditStillRefusesAfterIt)
