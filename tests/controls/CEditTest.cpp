@@ -250,26 +250,20 @@ TEST(CEditHNumTest, AValueWithMoreDecimalsRefusesOnlyKeysThatAddOne)
     }
 }
 
-TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenWhenItMakesANumber)
+TEST(CEditHNumTest, TextPastedFromTheMenuIsTakenWhenItMakesANumber)
 {
-    enum Way { kMenuPaste, kInputMethod };
     struct Case {
-        Way way;
         bool decimals;
         const char* shown; // the cursor at its end, where the menu puts the text
-        const char* put;
+        const char* pasted;
         const char* result;
     } cases[] = {
-        {kMenuPaste, false, "16", "Condenser 3R 16T", "16"},
-        {kMenuPaste, false, "16", "34", "1634"},
-        {kMenuPaste, false, "16", "3.5", "16"},
-        {kMenuPaste, true, "21", ",65", "21.65"}, // the comma as the point, as typed
-        {kMenuPaste, true, "21.65", ".1", "21.65"},
-        {kMenuPaste, true, "1.5", "23456", "1.523456"}, // decimals beyond what keys add
-        {kInputMethod, false, "16", "3R", "16"},
-        {kInputMethod, false, "16", "-", "16"},
-        {kInputMethod, true, "2", ".5", "2.5"},
-        {kInputMethod, true, "2", "5678", "25678"},
+        {false, "16", "Condenser 3R 16T", "16"},
+        {false, "16", "34", "1634"},
+        {false, "16", "3.5", "16"},
+        {true, "21", ",65", "21.65"}, // the comma as the point, as typed
+        {true, "21.65", ".1", "21.65"},
+        {true, "1.5", "23456", "1.523456"}, // decimals beyond what keys add
     };
     for (const Case& c : cases) {
         CEditHNum edit;
@@ -279,13 +273,46 @@ TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenWhenItMakesANumber
         edit.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         edit.setText(c.shown);
-        if (c.way == kMenuPaste) {
-            QGuiApplication::clipboard()->setText(c.put);
-            ChooseFromTheMenu(&edit, QStringLiteral("&Paste"));
-        } else {
-            CommitFromAnInputMethod(&edit, c.put);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        ChooseFromTheMenu(&edit, QStringLiteral("&Paste"));
+        EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.pasted;
+    }
+}
+
+TEST(CEditHNumTest, TextFromAnInputMethodIsTypedAsItsKeysAre)
+{
+    // Each character committed is taken or dropped where the cursor stands,
+    // as its key would be.
+    struct Case {
+        bool decimals;
+        const char* shown;
+        int at;
+        const char* committed;
+        const char* result;
+    } cases[] = {
+        {false, "16", 2, "-", "16-"}, // the minus sign anywhere, as its key
+        {false, "16", 0, "-", "-16"},
+        {false, "16", 2, "3R", "163"},
+        {false, "16", 1, "1.5", "1156"}, // a whole number drops the point
+        {true, "2", 1, ",5", "2.5"},     // the comma as the point
+        {true, "2", 1, ".5678", "2.567"}, // three decimals, as keys add
+        {true, "2", 1, "5678", "25678"},
+    };
+    for (const Case& c : cases) {
+        CEditHNum committed;
+        CEditHNum typed;
+        for (CEditHNum* edit : {&committed, &typed}) {
+            edit->m_allowDecimals = c.decimals;
+            edit->setText(c.shown);
+            edit->setCursorPosition(c.at);
         }
-        EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.put;
+        // Composed first, as an input method shows it, then committed.
+        QInputMethodEvent composing(c.committed, {});
+        QApplication::sendEvent(&committed, &composing);
+        CommitFromAnInputMethod(&committed, c.committed);
+        TypeText(&typed, c.committed);
+        EXPECT_EQ(committed.text(), c.result) << c.shown << " + " << c.committed;
+        EXPECT_EQ(typed.text(), c.result) << c.shown << " + " << c.committed;
     }
 }
 
