@@ -3,6 +3,7 @@
 #include "controls/ChangeValidator.h"
 #include "platform/framework/CharMessage.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -29,6 +30,16 @@ QString CEditHNum::TextWith(const QString& typed) const
 
 NumberEntry CEditHNum::Rule() const { return NumberEntry(m_allowDecimals, m_maxDecimals); }
 
+std::optional<QChar> CEditHNum::Typed(QChar typed) const
+{
+    // A comma is typed as the point: numbers are shown with a point everywhere.
+    const QChar put = typed.unicode() == CharMessage::kComma ? QChar(CharMessage::kPoint) : typed;
+    const NumberEntry rule = Rule();
+    if (!rule.TakesCharacter(put) || !rule.TakesKey(text(), TextWith(QString(put))))
+        return std::nullopt;
+    return put;
+}
+
 void CEditHNum::keyPressEvent(QKeyEvent* event)
 {
     // The edit's own keys; what a paste puts in is judged by the validator.
@@ -37,26 +48,43 @@ void CEditHNum::keyPressEvent(QKeyEvent* event)
         CEditH::keyPressEvent(event);
         return;
     }
-    int code = CharMessage::CodeOf(*event);
+    const int code = CharMessage::CodeOf(*event);
     if (code < 0 || code == CharMessage::kBackspace) {
         CEditH::keyPressEvent(event);
         return;
     }
-    // A comma is typed as the point: numbers are shown with a point everywhere.
-    const bool comma = code == CharMessage::kComma;
-    if (comma)
-        code = CharMessage::kPoint;
-    const NumberEntry rule = Rule();
-    if (!rule.TakesCharacter(QChar(code)) || !rule.TakesKey(text(), TextWith(QString(QChar(code))))) {
+    const std::optional<QChar> put = Typed(QChar(code));
+    if (!put) {
         event->accept();
         return;
     }
     const QScopedValueRollback<bool> typing(m_typing, true);
-    if (comma) {
-        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."));
+    if (*put != QChar(code)) {
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QString(*put));
         CEditH::keyPressEvent(&point);
         event->setAccepted(point.isAccepted());
         return;
     }
     CEditH::keyPressEvent(event);
+}
+
+void CEditHNum::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method commits is typed, character by character, where
+    // the cursor stands; its composing text is shown as the edit shows it.
+    // A commit that replaces text around the cursor is judged as one key.
+    if (isReadOnly() || event->commitString().isEmpty() || event->replacementLength() != 0) {
+        const QScopedValueRollback<bool> typing(m_typing, true);
+        CEditH::inputMethodEvent(event);
+        return;
+    }
+    for (const QChar typed : event->commitString()) {
+        if (const std::optional<QChar> put = Typed(typed)) {
+            const QScopedValueRollback<bool> typing(m_typing, true);
+            insert(QString(*put));
+        }
+    }
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    CEditH::inputMethodEvent(&composing);
+    event->accept();
 }

@@ -6,7 +6,9 @@
 // keeps that text and drops the change from its undo steps.
 //
 // A text the program sets and a step through the edit's own undo steps are
-// always taken: they make no new text a user put in.
+// always taken: they make no new text a user put in. Nor does a change that
+// gives back the text the program set last, such as that value cut and
+// pasted back: what the field showed is taken back as it showed it.
 
 #include <QString>
 #include <QValidator>
@@ -29,5 +31,7 @@ public:
 private:
     QLineEdit* m_edit;
     Judge m_judge;
-    QString m_shown; // the text as the edit showed it before the change
+    QString m_shown;      // the text as the edit showed it before the change
+    QString m_set;        // the text the program set last
+    bool m_edited = false; // the change being shown was a user's
 };

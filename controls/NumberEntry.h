@@ -2,9 +2,9 @@
 // The rule of a number edit, with no widget: the characters it takes (the
 // digits, the minus sign, and the point where decimals are allowed; a comma
 // is put in as the point), how many decimals a key may add, and which text
-// any change makes. A key keeps the decimal limit; a text put in any other
-// way (a paste, an input method) is taken whole when it makes a number the
-// field holds, whatever its decimals.
+// any change makes. A key (typed, or from an input method) keeps the decimal
+// limit; a text pasted is taken whole when it makes a number the field
+// holds, whatever its decimals.
 
 #include <QChar>
 #include <QString>

@@ -54,23 +54,29 @@ QString CoilSizeLimits::RangeMessage(Field field, const Sizes& sizes)
     return QString();
 }
 
-QString CoilSizeLimits::OpenMessage(int rows, int tubes, int circuits)
+QString CoilSizeLimits::OpenMessage(int rows, int tubes, int circuits, const StoredDigits& digits)
 {
+    const auto quoted = [](int size, const QString& stored) {
+        return stored.isEmpty() ? QString::number(size) : stored;
+    };
     QString size;
     const Field field = GridOutOfRange(rows, tubes, circuits);
     switch (field) {
     case Field::Rows:
-        size = QStringLiteral("This coil has %1 rows; rows must be from %2 to %3.").arg(rows).arg(kMinRows).arg(kMaxRows);
+        size = QStringLiteral("This coil has %1 rows; rows must be from %2 to %3.")
+                   .arg(quoted(rows, digits.rows))
+                   .arg(kMinRows)
+                   .arg(kMaxRows);
         break;
     case Field::Tubes:
         size = QStringLiteral("This coil has %1 tubes per row; tubes must be from %2 to %3.")
-                   .arg(tubes)
+                   .arg(quoted(tubes, digits.tubes))
                    .arg(kMinTubes)
                    .arg(kMaxTubes);
         break;
     case Field::Circuits:
         size = QStringLiteral("This coil has %1 circuits; circuits must be from %2 to %3 (rows x tubes).")
-                   .arg(circuits)
+                   .arg(quoted(circuits, digits.circuits))
                    .arg(kMinCircuits)
                    .arg(static_cast<long long>(rows) * tubes);
         break;

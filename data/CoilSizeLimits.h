@@ -48,7 +48,15 @@ public:
     // What the coil data dialog says of a field out of range: its label and
     // its range.
     static QString RangeMessage(Field field, const Sizes& sizes);
+    // The digits of the grid sizes stored beyond 32 bits, which read as 0;
+    // empty for a size that fits.
+    struct StoredDigits {
+        QString rows;
+        QString tubes;
+        QString circuits;
+    };
     // What opening a coil stored outside the ranges says: the size, its range,
-    // and how to correct it.
-    static QString OpenMessage(int rows, int tubes, int circuits);
+    // and how to correct it. A size stored beyond 32 bits is quoted by its
+    // digits, as the coil data dialog shows it.
+    static QString OpenMessage(int rows, int tubes, int circuits, const StoredDigits& digits);
 };

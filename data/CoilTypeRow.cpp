@@ -38,6 +38,11 @@ bool CoilTypeRow::ReadsAs(const CoilTypeRow& shown, Column except) const
     return true;
 }
 
+QString CoilTypeRow::DigitsBeyondRange(Column column, const CoilTypeRow& shown) const
+{
+    return ReadsAs(shown, SecondRowUp) ? StoredValue::IntegerBeyondRange(m_values[column]) : QString();
+}
+
 CoilTypeRow::Found CoilTypeRow::Read(CDbConnection& connection, int coilId, CoilTypeRow& row)
 {
     QStringList names;

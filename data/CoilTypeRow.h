@@ -52,6 +52,11 @@ public:
     static bool ReadsAs(const Variant& stored, const Variant& value);
     // Whether every column reads as `shown` holds it, `except` left out.
     bool ReadsAs(const CoilTypeRow& shown, Column except = ColumnCount) const;
+    // The digits of a whole number stored in `column` beyond 32 bits, which
+    // the program reads as 0, while the row still reads as `shown` holds it
+    // (the second row up left out, as Save compares it); empty otherwise.
+    // The coil data dialog shows them in place of that 0.
+    QString DigitsBeyondRange(Column column, const CoilTypeRow& shown) const;
 
     enum class Found { Yes, No, Failed };
     // Reads the coil's row into `row`; Failed when it could not be read

@@ -5,7 +5,6 @@
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
 #include "data/CoilTypeWrites.h"
-#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CDataExchange.h"
 
@@ -208,14 +207,14 @@ bool CDlgBatinfo::OnInitDialog()
             m_loaded = stored;
         // The document reads a whole number beyond 32 bits as 0: such a
         // field shows the number as stored, unless the row has changed since
-        // the document read it (the second row up as Save compares it).
-        if (m_loaded && m_loaded->ReadsAs(m_shown, CoilTypeRow::SecondRowUp)) {
+        // the document read it.
+        if (m_loaded) {
             const std::pair<int, CoilTypeRow::Column> wholeFields[] = {{IDC_ROWS, CoilTypeRow::Rows},
                                                                        {IDC_TUBES, CoilTypeRow::Tubes},
                                                                        {IDC_CIRCUITS, CoilTypeRow::Circuits},
                                                                        {IDC_LENGTH, CoilTypeRow::Length}};
             for (const auto& [id, column] : wholeFields)
-                if (const QString digits = StoredValue::IntegerBeyondRange((*m_loaded)[column]); !digits.isEmpty())
+                if (const QString digits = m_loaded->DigitsBeyondRange(column, m_shown); !digits.isEmpty())
                     m_beyondRange.insert(id, digits);
         }
     }

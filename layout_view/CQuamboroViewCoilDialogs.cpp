@@ -2,6 +2,7 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
+#include "data/CoilTypeRow.h"
 #include "dialogs/CDlgBatinfo.h"
 #include "dialogs/CDlgRicercaBat.h"
 #include "platform/framework/CDialog.h"
@@ -9,6 +10,22 @@
 
 // The commands that open the coil dialogs: a new coil, the open coil's data,
 // and the search that opens another coil.
+
+namespace {
+
+// The open coil's grid sizes stored beyond 32 bits, which the document reads
+// as 0, as the coil data dialog shows them: with their digits.
+CoilSizeLimits::StoredDigits StoredDigitsOf(CVumoDoc& doc)
+{
+    CoilTypeRow stored;
+    if (CoilTypeRow::Read(doc.m_connection, doc.m_coilId, stored) != CoilTypeRow::Found::Yes)
+        return {};
+    const CoilTypeRow shown = doc.CoilRow();
+    return {stored.DigitsBeyondRange(CoilTypeRow::Rows, shown), stored.DigitsBeyondRange(CoilTypeRow::Tubes, shown),
+            stored.DigitsBeyondRange(CoilTypeRow::Circuits, shown)};
+}
+
+} // namespace
 
 void CQuamboroView::OnNewCoil()
 {
@@ -74,11 +91,12 @@ void CQuamboroView::OnOpenCoil()
     OnStandardZoom();
     // A coil stored with sizes the program cannot lay out is open without
     // its grid; say which size and how to put it right.
-    if (doc->m_coilId != -1) {
-        const QString problem = CoilSizeLimits::OpenMessage(doc->m_rowCount, doc->m_tubeCount, doc->m_circuitCount);
-        if (!problem.isEmpty())
-            AfxMessageBox(problem, MB_OK | MB_ICONWARNING);
-    }
+    if (doc->m_coilId != -1
+        && CoilSizeLimits::GridOutOfRange(doc->m_rowCount, doc->m_tubeCount, doc->m_circuitCount)
+               != CoilSizeLimits::Field::None)
+        AfxMessageBox(CoilSizeLimits::OpenMessage(doc->m_rowCount, doc->m_tubeCount, doc->m_circuitCount,
+                                                  StoredDigitsOf(*doc)),
+                      MB_OK | MB_ICONWARNING);
 }
 
 void CQuamboroView::OnUpdateCoilOpen(CCmdUI* pCmdUI)

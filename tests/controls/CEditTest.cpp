@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,26 +250,20 @@ TEST(CEditHNumTest, AValueWithMoreDecimalsRefusesOnlyKeysThatAddOne)
     }
 }
 
-TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenWhenItMakesANumber)
+TEST(CEditHNumTest, TextPastedFromTheMenuIsTakenWhenItMakesANumber)
 {
-    enum Way { kMenuPaste, kInputMethod };
     struct Case {
-        Way way;
         bool decimals;
         const char* shown; // the cursor at its end, where the menu puts the text
-        const char* put;
+        const char* pasted;
         const char* result;
     } cases[] = {
-        {kMenuPaste, false, "16", "Condenser 3R 16T", "16"},
-        {kMenuPaste, false, "16", "34", "1634"},
-        {kMenuPaste, false, "16", "3.5", "16"},
-        {kMenuPaste, true, "21", ",65", "21.65"}, // the comma as the point, as typed
-        {kMenuPaste, true, "21.65", ".1", "21.65"},
-        {kMenuPaste, true, "1.5", "23456", "1.523456"}, // decimals beyond what keys add
-        {kInputMethod, false, "16", "3R", "16"},
-        {kInputMethod, false, "16", "-", "16"},
-        {kInputMethod, true, "2", ".5", "2.5"},
-        {kInputMethod, true, "2", "5678", "25678"},
+        {false, "16", "Condenser 3R 16T", "16"},
+        {false, "16", "34", "1634"},
+        {false, "16", "3.5", "16"},
+        {true, "21", ",65", "21.65"}, // the comma as the point, as typed
+        {true, "21.65", ".1", "21.65"},
+        {true, "1.5", "23456", "1.523456"}, // decimals beyond what keys add
     };
     for (const Case& c : cases) {
         CEditHNum edit;
@@ -278,14 +273,84 @@ TEST(CEditHNumTest, TextPutInFromTheMenuOrAnInputMethodIsTakenWhenItMakesANumber
         edit.setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         edit.setText(c.shown);
-        if (c.way == kMenuPaste) {
-            QGuiApplication::clipboard()->setText(c.put);
-            ChooseFromTheMenu(&edit, QStringLiteral("&Paste"));
-        } else {
-            CommitFromAnInputMethod(&edit, c.put);
-        }
-        EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.put;
+        QGuiApplication::clipboard()->setText(c.pasted);
+        ChooseFromTheMenu(&edit, QStringLiteral("&Paste"));
+        EXPECT_EQ(edit.text(), c.result) << c.shown << " + " << c.pasted;
     }
+}
+
+TEST(CEditHNumTest, TextFromAnInputMethodIsTypedAsItsKeysAre)
+{
+    // Each character committed is taken or dropped where the cursor stands,
+    // as its key would be.
+    struct Case {
+        bool decimals;
+        const char* shown;
+        int at;
+        const char* committed;
+        const char* result;
+    } cases[] = {
+        {false, "16", 2, "-", "16-"}, // the minus sign anywhere, as its key
+        {false, "16", 0, "-", "-16"},
+        {false, "16", 2, "3R", "163"},
+        {false, "16", 1, "1.5", "1156"}, // a whole number drops the point
+        {true, "2", 1, ",5", "2.5"},     // the comma as the point
+        {true, "2", 1, ".5678", "2.567"}, // three decimals, as keys add
+        {true, "2", 1, "5678", "25678"},
+    };
+    for (const Case& c : cases) {
+        CEditHNum committed;
+        CEditHNum typed;
+        for (CEditHNum* edit : {&committed, &typed}) {
+            edit->m_allowDecimals = c.decimals;
+            edit->setText(c.shown);
+            edit->setCursorPosition(c.at);
+        }
+        // Composed first, as an input method shows it, then committed.
+        QInputMethodEvent composing(c.committed, {});
+        QApplication::sendEvent(&committed, &composing);
+        CommitFromAnInputMethod(&committed, c.committed);
+        TypeText(&typed, c.committed);
+        EXPECT_EQ(committed.text(), c.result) << c.shown << " + " << c.committed;
+        EXPECT_EQ(typed.text(), c.result) << c.shown << " + " << c.committed;
+    }
+}
+
+TEST(CEditHNumTest, TheValueTheProgramShowsIsTakenBackAsShown)
+{
+    // A whole number beyond 32 bits, as the coil data dialog shows one
+    // stored by another program: cut whole or in part and pasted back.
+    struct Case {
+        const char* shown;
+        int from, selected;
+    } cases[] = {
+        {"99999999999", 0, 11},
+        {"-99999999999", 0, 12},
+        {"99999999999", 8, 3},
+    };
+    for (const Case& c : cases) {
+        CEditHNum edit;
+        edit.setText(c.shown);
+        edit.setSelection(c.from, c.selected);
+        QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+        ASSERT_EQ(edit.text().size(), qsizetype(std::strlen(c.shown)) - c.selected) << c.shown;
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), c.shown) << c.shown << " from " << c.from;
+    }
+
+    // Another value, or one the program showed before the one shown now, is
+    // judged as any paste.
+    CEditHNum edit;
+    edit.setText("99999999999");
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText("99999999998");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "99999999999");
+    edit.setText("12");
+    edit.selectAll();
+    QGuiApplication::clipboard()->setText("99999999999");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "12");
 }
 
 TEST(CEditHNumTest, UndoGivesBackATextWithMoreDecimalsAndTheEditStillRefusesAfterIt)

@@ -689,24 +689,35 @@ TEST_F(CDlgBatinfoTest, ALengthStoredBeyond32BitsIsShownAsStoredAndKeptUnlessTyp
         };
         const QString before = storedLength();
 
-        // Left alone, with another field changed: Save by the button, and by Enter.
-        for (const bool enter : {false, true}) {
+        // Left alone, or cut and pasted back, with another field changed:
+        // Save by the button, and by Enter.
+        enum Way { kButton, kEnter, kPastedBack };
+        for (const Way way : {kButton, kEnter, kPastedBack}) {
             Open(0);
-            EXPECT_EQ(TextOf(dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH)), c.shown) << c.stored;
-            const QString circuits = enter ? "9" : "8";
+            QWidget* length = dialog->GetDlgItem(CDlgBatinfo::IDC_LENGTH);
+            EXPECT_EQ(TextOf(length), c.shown) << c.stored;
+            if (way == kPastedBack) {
+                length->setFocus(Qt::TabFocusReason);
+                static_cast<QLineEdit*>(length)->selectAll();
+                PressKey(length, Qt::Key_X, "\x18", Qt::ControlModifier);
+                EXPECT_EQ(TextOf(length), "") << c.stored;
+                PressKey(length, Qt::Key_V, "\x16", Qt::ControlModifier);
+                EXPECT_EQ(TextOf(length), c.shown) << c.stored;
+            }
+            const QString circuits = QString::number(7 + way);
             Type(CDlgBatinfo::IDC_CIRCUITS, circuits);
             boxes.shown.clear();
-            if (enter)
+            if (way == kEnter)
                 PressKey(dialog->GetDlgItem(CDlgBatinfo::IDC_CIRCUITS), Qt::Key_Return);
             else
                 Click(CDlgBatinfo::IDC_SAVE);
-            EXPECT_TRUE(boxes.shown.empty()) << c.stored << " " << enter;
-            EXPECT_EQ(dialog->result(), IDOK) << c.stored << " " << enter;
+            EXPECT_TRUE(boxes.shown.empty()) << c.stored << " " << way;
+            EXPECT_EQ(dialog->result(), IDOK) << c.stored << " " << way;
             EXPECT_EQ(db.scalar(QString("SELECT NUMQUAMBORI FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)),
                       circuits)
-                << c.stored << " " << enter;
-            EXPECT_EQ(storedLength(), before) << c.stored << " " << enter;
-            EXPECT_EQ(doc.m_length, 0) << c.stored << " " << enter;
+                << c.stored << " " << way;
+            EXPECT_EQ(storedLength(), before) << c.stored << " " << way;
+            EXPECT_EQ(doc.m_length, 0) << c.stored << " " << way;
         }
 
         // Typed: validated and written as any other value.

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -227,6 +228,42 @@ TEST_F(LayoutViewTest, MultiCircuitModeShowsOneColouredEndPerCircuit)
     EXPECT_EQ(Count(screen, QRect(84, 117, 26, 26), kLine), 0); // no grid circle at (1, 1)
     EXPECT_EQ(Count(screen, Row(129, 110, 210), kHidden), 0);   // no lines
     EXPECT_TRUE(Near(screen, 52, 200, kLine));                  // the outline stays
+}
+
+TEST_F(LayoutViewTest, MultiCircuitModeFillsTheEndTheCircuitTypeChoosesInItsGasCircuitColour)
+{
+    // Three circuits: (1, 1)-(3, 1) ends to the right, (3, 2)-(1, 2) to the
+    // left, and (2, 3)-(2, 4) ties. The set gives every end a gas circuit, so
+    // the circuit type alone chooses which end shows.
+    const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0);
+    const std::vector<infoQuamboriGas> everyEnd = {{1, 3, 1}, {2, 3, 2}, {3, 2, 4}, {3, 1, 1}, {1, 1, 2}, {2, 2, 3}};
+    using Fill = std::optional<QColor>; // no circle at all when empty
+    struct Case {
+        const char* what;
+        int circuitType;
+        std::vector<infoQuamboriGas> set;
+        // The ends (1, 1), (3, 1), (3, 2), (1, 2), (2, 3), (2, 4).
+        Fill ends[6];
+    } cases[] = {
+        {"type 6: the larger X, the last tube on a tie", 6, everyEnd, {{}, yellow, navy, {}, {}, maroon}},
+        {"type 2: the smaller X, the first tube on a tie", 2, everyEnd, {maroon, {}, {}, yellow, navy, {}}},
+        {"type 2, no tube in the set: white", 2, {}, {kWhite, {}, {}, kWhite, kWhite, {}}},
+        {"another type: no end", 1, everyEnd, {}},
+    };
+    const QPoint endTubes[6] = {{1, 1}, {3, 1}, {3, 2}, {1, 2}, {2, 3}, {2, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open({3, 4, kInLine, 1, 1, c.circuitType}, {{1, 1, 1}, {1, 3, 1}, {2, 3, 2}, {2, 1, 2}, {3, 2, 3}, {3, 2, 4}});
+        doc.m_multiCircuitMode = true;
+        doc.m_setTubeList = c.set;
+        const QImage screen = Screen();
+        for (int end = 0; end < 6; ++end) {
+            const QPoint centre = Centre(endTubes[end].x(), endTubes[end].y());
+            const int outline = Count(screen, QRect(centre - QPoint(13, 13), QSize(27, 27)), kLine);
+            EXPECT_EQ(screen.pixelColor(centre), c.ends[end].value_or(kWhite)) << end;
+            EXPECT_EQ(outline > 0, c.ends[end].has_value()) << end;
+        }
+    }
 }
 
 TEST_F(LayoutViewTest, CircuitBeingDrawnStaysVisibleOnEveryPaint)

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The word on a coil stored beyond the ranges ends by how to put it right.
+const QString kOpenedWithoutGrid = "\nIt is opened without its grid. Correct its sizes with Coil information, or "
+                                   "delete it with Delete coil.";
+const QString kCorrectIt = "\nCorrect it with Coil information, or delete it with Delete coil.";
+
 class CoilDialogCommandsTest : public CoilDocumentFixture {
 protected:
     void SetUp() override
@@ -108,19 +113,17 @@ TEST_F(CoilDialogCommandsTest, CoilStoredBeyondTheRangesOpensWithAWordAndCanBeDe
     // to put it right; rows or tubes out of range open it without its grid
     // (nothing drawn, no tube hit, no circuit started); Delete coil removes
     // it either way.
-    const QString withoutGrid = "\nIt is opened without its grid. Correct its sizes with Coil information, or "
-                                "delete it with Delete coil.";
-    const QString correct = "\nCorrect it with Coil information, or delete it with Delete coil.";
     struct Case {
         int rows;
         int tubes;
         int circuits;
         QString message;
     } cases[] = {
-        {100000, 100000, 6, "This coil has 100000 rows; rows must be from 1 to 100." + withoutGrid},
-        {2, 1000000000, 6, "This coil has 1000000000 tubes per row; tubes must be from 1 to 1000." + withoutGrid},
-        {4, 12, 0, "This coil has 0 circuits; circuits must be from 1 to 48 (rows x tubes)." + correct},
-        {4, 12, 49, "This coil has 49 circuits; circuits must be from 1 to 48 (rows x tubes)." + correct},
+        {100000, 100000, 6, "This coil has 100000 rows; rows must be from 1 to 100." + kOpenedWithoutGrid},
+        {2, 1000000000, 6,
+         "This coil has 1000000000 tubes per row; tubes must be from 1 to 1000." + kOpenedWithoutGrid},
+        {4, 12, 0, "This coil has 0 circuits; circuits must be from 1 to 48 (rows x tubes)." + kCorrectIt},
+        {4, 12, 49, "This coil has 49 circuits; circuits must be from 1 to 48 (rows x tubes)." + kCorrectIt},
     };
     view.resize(400, 300);
     view.show();
@@ -154,6 +157,40 @@ TEST_F(CoilDialogCommandsTest, CoilStoredBeyondTheRangesOpensWithAWordAndCanBeDe
         EXPECT_EQ(db.count("SELECT COUNT(*) FROM TIPI_BATTERIE"), 0) << c.rows << "x" << c.tubes;
         EXPECT_EQ(db.count("SELECT COUNT(*) FROM COORDINATE"), 0) << c.rows << "x" << c.tubes;
         EXPECT_EQ(doc.m_coilId, -1);
+    }
+}
+
+TEST_F(CoilDialogCommandsTest, ASizeStoredBeyond32BitsIsQuotedAsTheCoilDataDialogShowsIt)
+{
+    // Stored by another program; the document reads each as 0.
+    struct Case {
+        const char* column;
+        const char* stored;
+        int field;
+        QString message;
+    } cases[] = {
+        {"NUMRANGHI", "4294967302", CDlgBatinfo::IDC_ROWS,
+         "This coil has 4294967302 rows; rows must be from 1 to 100." + kOpenedWithoutGrid},
+        {"NUMTUBI", "-99999999999", CDlgBatinfo::IDC_TUBES,
+         "This coil has -99999999999 tubes per row; tubes must be from 1 to 1000." + kOpenedWithoutGrid},
+        {"NUMQUAMBORI", "'4294967302 circuits'", CDlgBatinfo::IDC_CIRCUITS,
+         "This coil has 4294967302 circuits; circuits must be from 1 to 48 (rows x tubes)." + kCorrectIt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int coil = db.addCoil(4, 12, 6, 1);
+        db.exec(QString("UPDATE TIPI_BATTERIE SET %1 = %2 WHERE IDBATTERIA = %3").arg(c.column, c.stored).arg(coil));
+        boxes.shown.clear();
+        OpenThroughTheSearch();
+        ASSERT_EQ(doc.m_coilId, coil);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.message);
+
+        QString shown;
+        WhenShown<CDlgBatinfo>([&](CDlgBatinfo& dialog) { shown = TextOf(dialog.GetDlgItem(c.field)); });
+        view.OnCoilInformation();
+        EXPECT_TRUE(c.message.startsWith("This coil has " + shown + " ")) << shown.toStdString();
     }
 }
 
