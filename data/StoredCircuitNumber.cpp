@@ -1,7 +1,5 @@
 #include "data/StoredCircuitNumber.h"
 
-#include "data/StoredValue.h"
-
 #include <tuple>
 
 StoredCircuitNumber::StoredCircuitNumber(const Variant& stored) : m_stored(stored)
@@ -22,20 +20,6 @@ StoredCircuitNumber StoredCircuitNumber::Of(int number)
 bool StoredCircuitNumber::IsProgramNumber() const { return m_stored.vt == VT_I4 && m_stored.lVal >= 1; }
 
 int StoredCircuitNumber::ProgramNumber() const { return IsProgramNumber() ? m_stored.lVal : 0; }
-
-QString StoredCircuitNumber::Text() const
-{
-    switch (m_stored.vt) {
-    case VT_EMPTY:
-        return QString();
-    case VT_NULL:
-        return QStringLiteral("NULL");
-    case VT_BSTR:
-        return QLatin1Char('"') + m_stored.bstrVal + QLatin1Char('"');
-    default:
-        return StoredValue::Text(m_stored);
-    }
-}
 
 bool StoredCircuitNumber::operator<(const StoredCircuitNumber& other) const
 {

@@ -7,8 +7,6 @@
 
 #include "platform/database/Variant.h"
 
-#include <QString>
-
 class StoredCircuitNumber {
 public:
     // No circuit.
@@ -29,9 +27,6 @@ public:
     const Variant& Stored() const { return m_stored; }
     // Whether a value read from the database is this one, exactly.
     bool Is(const Variant& stored) const { return m_stored == stored; }
-    // As a message quotes it: a number as its digits, a text in quotes,
-    // NULL as the word.
-    QString Text() const;
 
     bool operator==(const StoredCircuitNumber& other) const { return m_stored == other.m_stored; }
     // The program's numbers first, ascending; then the other values, by
