@@ -95,7 +95,7 @@ std::optional<CircuitRefusalText::Reason> CircuitEditor::CircuitsNotAsShown(CVum
     if (!CoilWrites::CoilExists(doc.m_connection, doc.m_coilId, coilStored))
         return std::nullopt;
     using Kind = CircuitRefusalText::Reason::Kind;
-    return CircuitRefusalText::Reason{coilStored ? Kind::CircuitsChanged : Kind::CoilGone, {}, {}};
+    return CircuitRefusalText::Reason::Of(coilStored ? Kind::CircuitsChanged : Kind::CoilGone);
 }
 
 bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)

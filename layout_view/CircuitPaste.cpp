@@ -50,7 +50,7 @@ CircuitPaste::Outcome CircuitPaste::CopyUntold(const StoredCircuitNumber& circui
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
             return Outcome::Failed;
         using Kind = CircuitRefusalText::Reason::Kind;
-        m_coilChanged = CircuitRefusalText::Reason{coilStored ? Kind::CircuitsChanged : Kind::CoilGone, {}, {}};
+        m_coilChanged = CircuitRefusalText::Reason::Of(coilStored ? Kind::CircuitsChanged : Kind::CoilGone);
         m_doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
         return Outcome::Refused;
     }
@@ -147,7 +147,7 @@ void CircuitPaste::TellStop(bool mirrored, int generated, int circuits)
         return;
     }
     const CircuitRefusalText::Reason why =
-        m_coilChanged.value_or(CircuitRefusalText::Reason{CircuitRefusalText::Reason::Kind::DatabaseFailed, {}, {}});
+        m_coilChanged.value_or(CircuitRefusalText::Reason::Of(CircuitRefusalText::Reason::Kind::DatabaseFailed));
     AfxMessageBox(CircuitRefusalText::ImagesOfAllStopped(mirrored, generated, circuits).Say(why),
                   MB_OK | MB_ICONWARNING);
 }
@@ -179,7 +179,7 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
         if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
             return Outcome::Failed;
         if (!coilStored)
-            m_coilChanged = CircuitRefusalText::Reason{CircuitRefusalText::Reason::Kind::CoilGone, {}, {}};
+            m_coilChanged = CircuitRefusalText::Reason::Of(CircuitRefusalText::Reason::Kind::CoilGone);
         return coilStored ? Outcome::Stored : Outcome::Refused;
     }
     const auto placements =

@@ -5,11 +5,11 @@
 std::optional<CircuitRefusalText::Reason> CircuitRefusalText::ReasonOf(const CoilWrites::Result& refused)
 {
     if (refused.coilGone)
-        return Reason{Reason::Kind::CoilGone, {}, {}};
+        return Reason::Of(Reason::Kind::CoilGone);
     if (refused.outside)
         return Reason{Reason::Kind::OutsideCoil, *refused.outside, refused.coilSize};
     if (refused.noNumberLeft)
-        return Reason{Reason::Kind::NoNumberLeft, {}, {}};
+        return Reason::Of(Reason::Kind::NoNumberLeft);
     return std::nullopt;
 }
 

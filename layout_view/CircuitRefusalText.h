@@ -26,6 +26,9 @@ public:
         Kind kind;
         QPoint tube;
         QSize coil;
+
+        // A reason that names no tube.
+        static Reason Of(Kind kind) { return {kind, {}, {}}; }
     };
     // The reason a store found, when it was the coil or its numbering; none
     // for any other refusal.
@@ -50,8 +53,8 @@ public:
     static CircuitRefusalText RemoveGasCircuit(int gasCircuit);
 
     QString Say(const Reason& reason) const;
-    QString CoilGone() const { return Say({Reason::Kind::CoilGone, {}, {}}); }
-    QString CircuitsChanged() const { return Say({Reason::Kind::CircuitsChanged, {}, {}}); }
+    QString CoilGone() const { return Say(Reason::Of(Reason::Kind::CoilGone)); }
+    QString CircuitsChanged() const { return Say(Reason::Of(Reason::Kind::CircuitsChanged)); }
     QString OutsideCoil(const QPoint& tube, const QSize& coil) const
     {
         return Say({Reason::Kind::OutsideCoil, tube, coil});
