@@ -2,15 +2,7 @@
 
 #include <tuple>
 
-StoredCircuitNumber::StoredCircuitNumber(const Variant& stored) : m_stored(stored)
-{
-    // A NULL read by name keeps its tag; the members are not part of it.
-    if (m_stored.vt == VT_NULL || m_stored.vt == VT_EMPTY)
-        m_stored = m_stored.vt == VT_NULL ? Variant::Null() : Variant();
-    // Small integers read in one form, so that equal values compare equal.
-    if (m_stored.vt == VT_I2)
-        m_stored = Variant(static_cast<std::int32_t>(m_stored.iVal));
-}
+StoredCircuitNumber::StoredCircuitNumber(const Variant& stored) : m_stored(stored) {}
 
 StoredCircuitNumber StoredCircuitNumber::Of(int number)
 {

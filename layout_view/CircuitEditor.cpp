@@ -65,7 +65,7 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, const StoredCircuitNumber& circ
                                           same))
             return false;
         if (!same) {
-            refusal = CircuitsNotAsShown(doc);
+            refusal = CircuitRefusalText::NotAsShown(connection, doc.m_coilId);
             return false;
         }
         // Rows stored under a value that is no number of the program's are
@@ -86,16 +86,6 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, const StoredCircuitNumber& circ
     if (removed || refusal)
         doc.ReloadCoilRows(removed ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     return removed;
-}
-
-std::optional<CircuitRefusalText::Reason> CircuitEditor::CircuitsNotAsShown(CVumoDoc& doc)
-{
-    // Circuits that are not those shown may have gone with their coil.
-    bool coilStored = false;
-    if (!CoilWrites::CoilExists(doc.m_connection, doc.m_coilId, coilStored))
-        return std::nullopt;
-    using Kind = CircuitRefusalText::Reason::Kind;
-    return CircuitRefusalText::Reason::Of(coilStored ? Kind::CircuitsChanged : Kind::CoilGone);
 }
 
 bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)
@@ -147,7 +137,7 @@ bool CircuitEditor::ClearLayout(CVumoDoc& doc)
         if (!CoilWrites::ReadCircuits(connection, doc.m_coilId, stored))
             return false;
         if (!doc.ShowsCircuits(stored)) {
-            refusal = CircuitsNotAsShown(doc);
+            refusal = CircuitRefusalText::NotAsShown(connection, doc.m_coilId);
             return false;
         }
         return connection.Execute(QStringLiteral("DELETE * FROM COORDINATE WHERE IDBATTERIA = %1").arg(doc.m_coilId));

@@ -7,10 +7,8 @@
 // database and the document's lists as they were.
 
 #include "data/StoredCircuitNumber.h"
-#include "layout_view/CircuitRefusalText.h"
 
 #include <QPoint>
-#include <optional>
 
 class CVumoDoc;
 
@@ -48,8 +46,5 @@ public:
 
 private:
     static bool RemoveCircuit(CVumoDoc& doc, const StoredCircuitNumber& circuit);
-    // Why circuits read inside a change are not those shown: the coil gone
-    // or its circuits changed. None when that could not be read (shown).
-    static std::optional<CircuitRefusalText::Reason> CircuitsNotAsShown(CVumoDoc& doc);
     static bool RemoveGasCircuit(CVumoDoc& doc, int gasCircuit);
 };

@@ -29,8 +29,7 @@ QString CircuitPaste::RefusalText()
 bool CircuitPaste::Copy(const StoredCircuitNumber& circuit, bool append)
 {
     const Outcome outcome = CopyUntold(circuit, append);
-    if (m_coilChanged)
-        AfxMessageBox(m_wording.Say(*m_coilChanged), MB_OK | MB_ICONWARNING);
+    TellCoilChanged();
     return outcome == Outcome::Stored;
 }
 
@@ -46,11 +45,9 @@ CircuitPaste::Outcome CircuitPaste::CopyUntold(const StoredCircuitNumber& circui
     // Only the circuit the user chose, tube for tube and in order: under its
     // value the database may now hold another one.
     if (!CoilWrites::IsShownCircuit(circuit, tubes, m_doc.m_circuits, m_doc.m_circuitNumbers)) {
-        bool coilStored = false;
-        if (!CoilWrites::CoilExists(m_doc.m_connection, m_doc.m_coilId, coilStored))
+        m_coilChanged = CircuitRefusalText::NotAsShown(m_doc.m_connection, m_doc.m_coilId);
+        if (!m_coilChanged)
             return Outcome::Failed;
-        using Kind = CircuitRefusalText::Reason::Kind;
-        m_coilChanged = CircuitRefusalText::Reason::Of(coilStored ? Kind::CircuitsChanged : Kind::CoilGone);
         m_doc.ReloadCoilRows(CVumoDoc::ReadFailure::Quiet);
         return Outcome::Refused;
     }
@@ -74,7 +71,7 @@ CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlace
 void CircuitPaste::TellRefusal(const QString& notFitting)
 {
     if (m_coilChanged)
-        AfxMessageBox(m_wording.Say(*m_coilChanged), MB_OK | MB_ICONWARNING);
+        TellCoilChanged();
     else
         AfxMessageBox(notFitting, MB_OK);
 }
@@ -142,14 +139,19 @@ void CircuitPaste::TellStop(bool mirrored, int generated, int circuits)
 {
     // A failure that stored nothing has said all there is in its own box.
     if (generated == 0) {
-        if (m_coilChanged)
-            AfxMessageBox(m_wording.Say(*m_coilChanged), MB_OK | MB_ICONWARNING);
+        TellCoilChanged();
         return;
     }
     const CircuitRefusalText::Reason why =
         m_coilChanged.value_or(CircuitRefusalText::Reason::Of(CircuitRefusalText::Reason::Kind::DatabaseFailed));
     AfxMessageBox(CircuitRefusalText::ImagesOfAllStopped(mirrored, generated, circuits).Say(why),
                   MB_OK | MB_ICONWARNING);
+}
+
+void CircuitPaste::TellCoilChanged()
+{
+    if (m_coilChanged)
+        AfxMessageBox(m_wording.Say(*m_coilChanged), MB_OK | MB_ICONWARNING);
 }
 
 bool CircuitPaste::CircuitsAreAsShown()

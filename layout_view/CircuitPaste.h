@@ -69,6 +69,8 @@ private:
     Outcome PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode);
     // The message of a refusal: what changed in the coil, else `notFitting`.
     void TellRefusal(const QString& notFitting);
+    // What changed in the coil, when a refusal found it changed.
+    void TellCoilChanged();
     // Why Generate for all stopped after `generated` of `circuits` images.
     void TellStop(bool mirrored, int generated, int circuits);
     // Whether the coil is stored with the circuits shown; otherwise says so

@@ -13,6 +13,15 @@ std::optional<CircuitRefusalText::Reason> CircuitRefusalText::ReasonOf(const Coi
     return std::nullopt;
 }
 
+std::optional<CircuitRefusalText::Reason> CircuitRefusalText::NotAsShown(CDbConnection& connection, int coilId)
+{
+    // Circuits that are not those shown may have gone with their coil.
+    bool coilStored = false;
+    if (!CoilWrites::CoilExists(connection, coilId, coilStored))
+        return std::nullopt;
+    return Reason::Of(coilStored ? Reason::Kind::CircuitsChanged : Reason::Kind::CoilGone);
+}
+
 CircuitRefusalText CircuitRefusalText::Store()
 {
     return CircuitRefusalText(QStringLiteral("The circuit was not stored"));

@@ -12,6 +12,8 @@
 #include <QString>
 #include <optional>
 
+class CDbConnection;
+
 class CircuitRefusalText {
 public:
     // Why a command that works on the coil's circuits refused or stopped.
@@ -33,6 +35,9 @@ public:
     // The reason a store found, when it was the coil or its numbering; none
     // for any other refusal.
     static std::optional<Reason> ReasonOf(const CoilWrites::Result& refused);
+    // Why circuits read inside a change are not those shown: the coil gone
+    // or its circuits changed. None when that could not be read (shown).
+    static std::optional<Reason> NotAsShown(CDbConnection& connection, int coilId);
 
     // Drawing or pasting a circuit.
     static CircuitRefusalText Store();
