@@ -247,10 +247,8 @@ CoilWrites::Result CoilWrites::AppendCircuit(CDbConnection& connection, int coil
         // The new circuit's own rows: none yet, as its number was just found free.
         CDbRecordset rows(&connection);
         if (!rows.Open(adOpenDynamic,
-                       QStringLiteral("Select * from COORDINATE where IDBATTERIA = %1 and NUMCIRC = %2")
-                           .arg(coilId)
-                           .arg(result.number),
-                       adLockOptimistic, adCmdText))
+                       QStringLiteral("Select * from COORDINATE where IDBATTERIA = %1 and NUMCIRC = ?").arg(coilId),
+                       adLockOptimistic, adCmdText, {Variant(static_cast<std::int32_t>(result.number))}))
             return false;
         for (const QPoint& tube : tubes) {
             EditTransaction::Check(rows.AddNew());

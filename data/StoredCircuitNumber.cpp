@@ -1,7 +1,5 @@
 #include "data/StoredCircuitNumber.h"
 
-#include <tuple>
-
 StoredCircuitNumber::StoredCircuitNumber(const Variant& stored) : m_stored(stored) {}
 
 StoredCircuitNumber StoredCircuitNumber::Of(int number)
@@ -19,11 +17,21 @@ bool StoredCircuitNumber::operator<(const StoredCircuitNumber& other) const
         return IsProgramNumber();
     if (IsProgramNumber())
         return ProgramNumber() < other.ProgramNumber();
-    // Any order, as long as it is one: by kind, then by value.
-    const auto key = [](const Variant& v) {
-        return std::make_tuple(v.vt, v.vt == VT_BSTR ? 0 : v.llVal, v.vt == VT_BSTR ? v.bstrVal : QString());
-    };
-    if (m_stored.vt == VT_R8 && other.m_stored.vt == VT_R8)
-        return m_stored.dblVal < other.m_stored.dblVal;
-    return key(m_stored) < key(other.m_stored);
+    // Any order, as long as it is one in which only equal values tie: by
+    // kind, then by value.
+    const Variant& mine = m_stored;
+    const Variant& theirs = other.m_stored;
+    if (mine.vt != theirs.vt)
+        return mine.vt < theirs.vt;
+    switch (mine.vt) {
+    case VT_BSTR:
+    case VT_ARRAY | VT_UI1:
+        return mine.bstrVal < theirs.bstrVal;
+    case VT_R8:
+        return mine.dblVal < theirs.dblVal;
+    case VT_I4:
+        return mine.lVal < theirs.lVal;
+    default:
+        return mine.llVal < theirs.llVal;
+    }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The value a circuit's rows are stored under in NUMCIRC, exactly as stored.
 // The program writes whole numbers from 1 to 2147483647, but another program
-// may have left a text, a NULL, 0, a fraction or a number beyond 32 bits; a
-// circuit is found and changed by the value itself, bound into the SQL that
-// looks for it, never by a reading of it that another value shares.
+// may have left a text, a BLOB, a NULL, 0, a fraction or a number beyond 32
+// bits; a circuit is found and changed by the value itself, bound into the
+// SQL that looks for it, never by a reading of it that another value shares.
 
 #include "platform/database/Variant.h"
 

@@ -32,6 +32,8 @@ QString StoredValue::Text(const Variant& value)
         return value.boolVal ? QStringLiteral("1") : QStringLiteral("0");
     case VT_BSTR:
         return value.bstrVal;
+    case VT_ARRAY | VT_UI1:
+        return QString::fromUtf8(value.BytesValue()); // the text its bytes spell
     case VT_DATE: {
         // In the user's short format, with the time only when there is one.
         const QDateTime when = value.ToDateTime();

@@ -15,8 +15,9 @@ class StoredValue {
 public:
     // The text shown for a value: a number in plain decimal with a period
     // (15 significant digits for a double, 7 for a float; a whole number
-    // with all its digits), a Yes/No as 1 or 0, a text as it is, a date in
-    // the user's short format, nothing for a NULL.
+    // with all its digits), a Yes/No as 1 or 0, a text as it is (a BLOB as
+    // the text its bytes spell), a date in the user's short format, nothing
+    // for a NULL.
     static QString Text(const Variant& value);
     // The whole number the text starts with; 0 when it starts with none or
     // the number does not fit 32 bits.

@@ -2,10 +2,8 @@
 
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
-#include "data/StoredValue.h"
 #include "layout_view/CircuitLineRules.h"
 #include "layout_view/LayoutGeometry.h"
-#include "platform/database/AdoRecordset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +23,6 @@ const QColor kCurrentCircuitColour(0, 0, 255);
 constexpr int kPenReach = 8;
 // How far a row or tube number reaches from its corner, in device pixels.
 const QSize kNumberReach(100, 40);
-
-// A field of a row by position, straight from the engine's rows (a field
-// the rows do not have reads 0): the walk of the circuit lines reads every
-// row of the coil on each paint.
-int ReadInt(const AdoRecordset* rows, long row, int field)
-{
-    return StoredValue::Integer(rows->ValueAt(row, field));
-}
 
 // A number's text box, in logical units, from its top-left corner.
 bool NumberVisible(CDC* pDC, const QPoint& at)
@@ -227,68 +217,33 @@ void CQuamboroView::DrawCircuitLines(CDC* pDC)
     const CVumoDoc* doc = GetDocument();
     if (!doc || !doc->m_coordinates)
         return;
-    CDbRecordset& records = *doc->m_coordinates;
-    records.MoveFirst();
-    if (records.IsEOF())
-        return;
-    if (records.GetRecordCount() != 0)
-        records.MoveFirst();
 
     const LayoutGeometry geometry(doc->m_rowCount, doc->m_tubeCount, doc->m_staggered, m_staggerSideCopy);
     const CircuitLineRules rules(geometry, doc->m_connectionPosition, doc->m_headerPosition);
-    // Every row is walked (the sides alternate along each circuit); the
-    // fields are looked up by name once, not on every row.
-    const AdoRecordset* rows = records.GetInterface();
-    const int numberField = rows->FindField(QStringLiteral("NUMCIRC"));
-    const int xField = rows->FindField(QStringLiteral("X"));
-    const int yField = rows->FindField(QStringLiteral("Y"));
-
-    // The walk: the value the circuit's rows are stored under, first tube,
-    // latest tube, previous line point, and the side, which alternates from
-    // tube to tube.
-    const Variant* circuit = nullptr;
-    std::optional<QPoint> firstTube;
-    bool firstShifted = false;
-    QPoint lastTube(0, 0);
-    bool lastShifted = false;
-    QPoint previousPoint;
-    int side = 0;
     CPen* savedPen = nullptr;
-
-    // Walked on the engine's rows themselves, which the coil's recordset
-    // has already read and keeps until it is opened again.
-    const long rowCount = rows->GetRecordCount();
-    for (long row = 0; row < rowCount; ++row) {
-        // A circuit ends where the value stored changes, whatever it reads
-        // as: "2x" is not circuit 2.
-        const Variant& number = rows->ValueAt(row, numberField);
-        if (!circuit || !(number == *circuit)) {
-            if (firstTube)
-                DrawEndConnections(pDC, rules, *firstTube, firstShifted, lastTube, lastShifted, side, savedPen);
-            firstTube.reset();
-            lastTube = QPoint(0, 0);
-            lastShifted = false;
-            side = 0;
-            circuit = &number;
-        }
-        const int x = ReadInt(rows, row, xField);
-        const int y = ReadInt(rows, row, yField);
-        const QPoint point = geometry.LinePoint(x, y);
-        if (!firstTube) {
-            firstTube = QPoint(x, y);
-            firstShifted = geometry.IsShifted(x);
-            pDC->MoveTo(point.x(), point.y());
-        } else {
+    // The circuits as the document parted the coil's rows into them, so
+    // that a line joins exactly the tubes of one circuit; the side alternates
+    // from tube to tube along each.
+    for (const std::vector<QPoint>& circuit : doc->m_circuits) {
+        if (circuit.empty())
+            continue;
+        const QPoint& firstTube = circuit.front();
+        QPoint previousPoint = geometry.LinePoint(firstTube.x(), firstTube.y());
+        pDC->MoveTo(previousPoint.x(), previousPoint.y());
+        bool lastShifted = false;
+        int side = 1;
+        for (std::size_t i = 1; i < circuit.size(); ++i) {
+            const QPoint& tube = circuit[i];
+            const QPoint point = geometry.LinePoint(tube.x(), tube.y());
             const int r = CircuitLineRules::BridgeHeight(previousPoint, point, doc->m_staggered);
             DrawConnection(previousPoint.x(), previousPoint.y(), point.x(), point.y(), side != 0, pDC, r, kBend);
-            lastShifted = geometry.IsShifted(x);
+            lastShifted = geometry.IsShifted(tube.x());
+            previousPoint = point;
+            side = 1 - side;
         }
-        previousPoint = point;
-        lastTube = QPoint(x, y);
-        side = 1 - side;
+        DrawEndConnections(pDC, rules, firstTube, geometry.IsShifted(firstTube.x()), circuit.back(), lastShifted,
+                           side, savedPen);
     }
-    if (firstTube)
-        DrawEndConnections(pDC, rules, *firstTube, firstShifted, lastTube, lastShifted, side, savedPen);
     if (savedPen)
         pDC->SelectObject(savedPen);
 }

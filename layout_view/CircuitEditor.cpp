@@ -74,12 +74,12 @@ bool CircuitEditor::RemoveCircuit(CVumoDoc& doc, const StoredCircuitNumber& circ
                    QStringLiteral("DELETE from COORDINATE where NUMCIRC IS ? and IDBATTERIA = %1").arg(doc.m_coilId),
                    {circuit.Stored()})
             && (!circuit.IsProgramNumber()
-                || connection.Execute(QStringLiteral("UPDATE COORDINATE SET NUMCIRC = NUMCIRC -1 WHERE NUMCIRC >= %1 "
-                                                     "and IDBATTERIA = %2 and typeof(NUMCIRC) = 'integer' and "
-                                                     "NUMCIRC <= %3")
-                                          .arg(circuit.ProgramNumber())
+                || connection.Execute(QStringLiteral("UPDATE COORDINATE SET NUMCIRC = NUMCIRC -1 WHERE NUMCIRC >= ? "
+                                                     "and IDBATTERIA = %1 and typeof(NUMCIRC) = 'integer' and "
+                                                     "NUMCIRC <= %2")
                                           .arg(doc.m_coilId)
-                                          .arg(StoredCircuitNumber::kHighest)));
+                                          .arg(StoredCircuitNumber::kHighest),
+                                      {circuit.Stored()}));
     });
     if (refusal)
         AfxMessageBox(CircuitRefusalText::Remove().Say(*refusal), MB_OK | MB_ICONWARNING);
@@ -106,11 +106,11 @@ bool CircuitEditor::RemoveGasCircuit(CVumoDoc& doc, int gasCircuit)
             refusal = CircuitRefusalText::RemoveGasCircuit(gasCircuit).GasCircuitsChanged();
             return false;
         }
-        return connection.Execute(QStringLiteral("DELETE from [QUAMBORI MULTIPLI] where NCOLLETTORE = %1 and "
-                                                 "IDMULTICIRCTESTA = %2 and IDBATTERIA = %3")
-                                      .arg(gasCircuit)
+        return connection.Execute(QStringLiteral("DELETE from [QUAMBORI MULTIPLI] where NCOLLETTORE = ? and "
+                                                 "IDMULTICIRCTESTA = %1 and IDBATTERIA = %2")
                                       .arg(doc.m_setId)
-                                      .arg(doc.m_coilId));
+                                      .arg(doc.m_coilId),
+                                  {Variant(static_cast<std::int32_t>(gasCircuit))});
     });
     if (!refusal.isEmpty()) {
         AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);

@@ -136,6 +136,10 @@ Variant ReadColumn(sqlite3_stmt* statement, int column, ColumnKind kind)
 
     // A value whose storage does not fit the declared type, or no declared type.
     switch (stored) {
+    case SQLITE_BLOB:
+        // Its bytes as stored: a BLOB is no text, even one that spells it.
+        return Variant::Bytes(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                                         sqlite3_value_bytes(value)));
     case SQLITE_INTEGER:
         if (kind == ColumnKind::Text)
             return Variant(TextOf(value));
@@ -176,6 +180,12 @@ HRESULT BindVariant(sqlite3_stmt* statement, int parameter, const Variant& value
                                                          : when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const QByteArray utf8 = text.toUtf8();
         result = sqlite3_bind_text(statement, parameter, utf8.constData(), static_cast<int>(utf8.size()),
+                                   SQLITE_TRANSIENT);
+        break;
+    }
+    case VT_ARRAY | VT_UI1: {
+        const QByteArray bytes = value.BytesValue();
+        result = sqlite3_bind_blob(statement, parameter, bytes.constData(), static_cast<int>(bytes.size()),
                                    SQLITE_TRANSIENT);
         break;
     }

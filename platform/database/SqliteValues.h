@@ -4,7 +4,8 @@
 // dates as VT_DATE, texts as VT_BSTR), so readers find the member they
 // expect; an expression without a declared type reads by its stored value.
 // A value the declared type cannot hold reads as stored: an integer beyond
-// 32 bits as VT_I8, a fraction in an integer column as VT_R8, a text as text.
+// 32 bits as VT_I8, a fraction in an integer column as VT_R8, a text as text,
+// a BLOB as its bytes (VT_ARRAY | VT_UI1).
 
 #include "platform/database/Variant.h"
 

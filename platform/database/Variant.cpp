@@ -63,6 +63,16 @@ Variant Variant::FromDateTime(const QDateTime& value)
     return Date(days < 0 ? days - fraction : days + fraction);
 }
 
+Variant Variant::Bytes(const QByteArray& bytes)
+{
+    Variant result;
+    result.vt = VT_ARRAY | VT_UI1;
+    result.bstrVal = QString::fromLatin1(bytes);
+    return result;
+}
+
+QByteArray Variant::BytesValue() const { return IsBytes() ? bstrVal.toLatin1() : QByteArray(); }
+
 Variant Variant::Missing() { return Variant(DISP_E_PARAMNOTFOUND, VT_ERROR); }
 
 void Variant::Clear() { *this = Variant(); }
@@ -91,6 +101,14 @@ HRESULT Variant::ChangeType(VARTYPE type)
     if (type == VT_NULL) {
         *this = Null();
         return S_OK;
+    }
+    if (IsBytes()) {
+        // Read as the text its bytes spell, as a text column holding it is.
+        Variant text(QString::fromUtf8(BytesValue()));
+        const HRESULT converted = text.ChangeType(type);
+        if (converted == S_OK)
+            *this = text;
+        return converted;
     }
 
     // Read the value once, as a number or as a text.
@@ -173,7 +191,7 @@ bool Variant::operator==(const Variant& other) const
 {
     if (vt != other.vt)
         return false;
-    if (vt == VT_BSTR)
+    if (vt == VT_BSTR || IsBytes())
         return bstrVal == other.bstrVal;
     if (vt == VT_R8 || vt == VT_DATE)
         return dblVal == other.dblVal;

@@ -6,6 +6,7 @@
 
 #include "platform/database/HResult.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -60,20 +61,26 @@ public:
     static Variant Bool(bool value);
     static Variant Date(DATE value);
     static Variant FromDateTime(const QDateTime& value);
+    // A binary value (VT_ARRAY | VT_UI1), its bytes exactly as stored.
+    static Variant Bytes(const QByteArray& bytes);
     // The "argument left out" value: VT_ERROR holding DISP_E_PARAMNOTFOUND.
     static Variant Missing();
 
     bool IsNull() const { return vt == VT_NULL; }
     bool IsEmpty() const { return vt == VT_EMPTY; }
+    bool IsBytes() const { return vt == (VT_ARRAY | VT_UI1); }
+    // The bytes of a binary value (empty for any other type).
+    QByteArray BytesValue() const;
     // Back to VT_EMPTY with all members zero.
     void Clear();
-    // Converts in place (numbers, texts, dates, booleans); DISP_E_TYPEMISMATCH
+    // Converts in place (numbers, texts, dates, booleans; a binary value
+    // converts as the UTF-8 text its bytes spell); DISP_E_TYPEMISMATCH
     // when the value has no form of the asked type, which leaves it unchanged.
     HRESULT ChangeType(VARTYPE type);
     // A VT_DATE value as a date and time (invalid for another type).
     QDateTime ToDateTime() const;
 
-    // Same tag and same value (texts compared exactly).
+    // Same tag and same value (texts and bytes compared exactly).
     bool operator==(const Variant& other) const;
 
     VARTYPE vt = VT_EMPTY;
@@ -93,7 +100,9 @@ public:
         HRESULT scode;
         std::int64_t cyVal; // currency, scaled by 10,000
     };
-    QString bstrVal; // the text of a VT_BSTR value
+    // The text of a VT_BSTR value; a binary value keeps its bytes here, one
+    // character per byte, so that a value takes no more room than before.
+    QString bstrVal;
 };
 
 // The names the ported code uses for the same value.

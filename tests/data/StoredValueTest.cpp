@@ -41,6 +41,8 @@ TEST_F(StoredValueTest, AStoredNumberReadsAsTheNumberItsTextStartsWith)
         {"1e20", "100000000000000000000", 0, 1e20, "100000000000000000000"},
         // A fraction in an integer column reads as the fraction it is.
         {"2.5", "2.5", 2, 2.5, ""},
+        // A BLOB reads as the text its bytes spell.
+        {"X'3132206D6D'", "12 mm", 12, 12.0, ""},
     };
     const int coil = db.addCoil(4, 12, 6);
     for (const Case& c : cases) {

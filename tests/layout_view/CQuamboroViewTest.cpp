@@ -214,6 +214,33 @@ TEST_F(LayoutViewTest, HeaderOnTheOppositeSideDrawsTheLeftLineOnTheOtherSide)
     EXPECT_EQ(Count(screen, Row(129, 56, 84), kLine), 0);
 }
 
+TEST_F(LayoutViewTest, RowsStoredUnderAnotherValueStartAnotherCircuit)
+{
+    // Two tubes side by side whose NUMCIRC values another program stored:
+    // where the value changes a circuit ends, whatever the values read as,
+    // so they are painted as circuits 1 and 2 would be, with no bend between.
+    const auto painted = [&](const char* first, const char* second) {
+        Open({3, 2, kInLine});
+        db.exec(QStringLiteral("INSERT INTO COORDINATE (IDBATTERIA, NUMCIRC, X, Y) VALUES (%1, %2, 1, 1), "
+                               "(%1, %3, 2, 1)")
+                    .arg(doc.m_coilId)
+                    .arg(first, second));
+        doc.OpenCoil(doc.m_coilId);
+        doc.LoadCircuits();
+        return Screen();
+    };
+    const QImage twoCircuits = painted("1", "2");
+    EXPECT_EQ(doc.m_circuits.size(), 2u);
+    ASSERT_NE(painted("2", "2"), twoCircuits);
+    const std::pair<const char*, const char*> values[] = {
+        {"2", "'2x'"}, {"0", "'x'"}, {"0", "NULL"}, {"'x'", "X'78'"}, {"2", "2.5"},
+    };
+    for (const auto& [first, second] : values) {
+        EXPECT_EQ(painted(first, second), twoCircuits) << first << " then " << second;
+        EXPECT_EQ(doc.m_circuits.size(), 2u) << first << " then " << second;
+    }
+}
+
 TEST_F(LayoutViewTest, MultiCircuitModeShowsOneColouredEndPerCircuit)
 {
     // Circuit type 6 colours the end with the larger X; the set gives the

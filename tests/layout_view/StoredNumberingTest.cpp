@@ -131,6 +131,8 @@ TEST_F(StoredNumberingTest, ANewCircuitNeverTakesANumberAStoredRowHolds)
         {"a text starting with a number", {{1, {1, 1}}, {"'2x'", {2, 1}}, {3, {3, 1}}}, "4:3,9 4:3,10"},
         {"NULL and 0", {{"NULL", {1, 1}}, {0, {2, 1}}}, "1:3,9 1:3,10"},
         {"a fraction", {{"2.5", {1, 1}}}, "3:3,9 3:3,10"},
+        {"only a number below 1", {{"-5", {1, 1}}}, "1:3,9 1:3,10"},
+        {"a BLOB", {{1, {1, 1}}, {"X'02'", {2, 1}}}, "2:3,9 2:3,10"},
     };
     for (const NumberCase& c : cases) {
         db.exec("DELETE FROM COORDINATE");
@@ -181,6 +183,9 @@ TEST_F(StoredNumberingTest, RemoveRenumbersOnlyTheProgramsNumbers)
         {"circuit 0 removed", {{0, {1, 1}}, {1, {2, 1}}}, {1, 1}, "1:2,1"},
         {"a text removed", {{1, {1, 1}}, {"'2x'", {2, 1}}, {3, {3, 1}}}, {2, 1}, "1:1,1 3:3,1"},
         {"NULL removed", {{"NULL", {1, 1}}, {1, {2, 1}}}, {1, 1}, "1:2,1"},
+        {"a fraction after", {{1, {1, 1}}, {"2.5", {2, 1}}}, {1, 1}, "2.5:2,1"},
+        {"a BLOB after", {{1, {1, 1}}, {2, {2, 1}}, {"X'03'", {3, 1}}}, {1, 1}, "1:2,1 X'03':3,1"},
+        {"a BLOB removed", {{"X'01'", {1, 1}}, {1, {2, 1}}}, {1, 1}, "1:2,1"},
     };
     for (const RemoveCase& c : cases) {
         db.exec("DELETE FROM COORDINATE");
@@ -245,4 +250,70 @@ TEST_F(StoredNumberingTest, ACircuitStoredUnderAnotherValueIsCopiedAndImagedFrom
                [&] { Choose({3, 1}, "Create mirrored simmetric circuit"); },
                "2.5:1,1 2.5:1,2 3:3,1 3:3,2 4:1,10 4:1,9"},
           });
+}
+
+TEST_F(StoredNumberingTest, ACircuitStoredAsABlobIsFoundByItsBytes)
+{
+    // Bound as stored, a BLOB finds its own rows and no text's.
+    const QString stored = "X'41':1,1 X'41':1,2 1:2,1 1:2,2";
+    Check({{"X'41'", {1, 1}}, {"X'41'", {1, 2}}, {1, {2, 1}}, {1, {2, 2}}},
+          {
+              {"remove it", [&] { Choose({1, 2}, "Remove circuit"); }, "1:2,1 1:2,2"},
+              {"copy it and paste it",
+               [&] {
+                   Choose({1, 1}, "Copy circuit");
+                   Choose({3, 5}, "Paste circuit ...");
+               },
+               stored + " 2:3,5 2:3,6"},
+              {"add it to the selection",
+               [&] {
+                   Choose({2, 1}, "Copy circuit");
+                   Choose({1, 1}, "Add circuit to selection");
+                   Choose({3, 5}, "Paste circuit ...");
+               },
+               stored + " 2:3,5 2:3,6 3:2,5 3:2,6"},
+              {"its image", [&] { Choose({1, 1}, "Create simmetric circuit"); }, stored + " 2:1,10 2:1,9"},
+          });
+
+    // Each value its own circuit, the BLOB among them, with one image each.
+    Check({{1, {1, 1}}, {"X'02'", {2, 1}}, {"99999999999", {3, 1}}},
+          {
+              {"the images of all", [&] { Choose({1, 5}, "Generate simmetric circuits for all circuits"); },
+               "1:1,1 X'02':2,1 99999999999:3,1 2:1,10 3:3,10 4:2,10"},
+          });
+
+    // Two BLOBs, one of them in two runs: each is visited once.
+    Check({{"X'01'", {1, 1}}, {"X'02'", {2, 1}}, {"X'01'", {1, 2}}},
+          {
+              {"the images of two BLOBs", [&] { Choose({1, 5}, "Generate simmetric circuits for all circuits"); },
+               "X'01':1,1 X'02':2,1 X'01':1,2 1:1,10 1:1,9 2:2,10"},
+          });
+
+    // The text 'x' and the BLOB of its byte are two circuits.
+    const QString textAndBytes = "'x':1,1 X'78':1,2";
+    Check({{"'x'", {1, 1}}, {"X'78'", {1, 2}}},
+          {
+              {"remove the BLOB", [&] { Choose({1, 2}, "Remove circuit"); }, "'x':1,1"},
+              {"remove the text", [&] { Choose({1, 1}, "Remove circuit"); }, "X'78':1,2"},
+              {"copy the text and paste it",
+               [&] {
+                   Choose({1, 1}, "Copy circuit");
+                   Choose({3, 5}, "Paste circuit ...");
+               },
+               textAndBytes + " 1:3,5"},
+          });
+}
+
+TEST_F(StoredNumberingTest, ANewCircuitNeverJoinsANumberStoredAsText)
+{
+    // Another program's table, whose NUMCIRC keeps texts: its circuit '1'
+    // equals 1 there, so the next circuit must be numbered past it.
+    db.exec("DROP TABLE COORDINATE");
+    db.exec("CREATE TABLE COORDINATE (IDCOORDINATA INTEGER PRIMARY KEY AUTOINCREMENT, IDBATTERIA INTEGER, "
+            "NUMCIRC TEXT, X INTEGER, Y INTEGER)");
+    OpenWithRows({{"'1'", {1, 1}}, {"'1'", {1, 2}}});
+    Draw({3, 9}, {3, 10});
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(*) FROM COORDINATE WHERE NUMCIRC = '1'")), 2);
+    EXPECT_EQ(db.count(QStringLiteral("SELECT COUNT(DISTINCT NUMCIRC) FROM COORDINATE")), 2);
+    EXPECT_EQ(doc.m_circuits.size(), 2u);
 }

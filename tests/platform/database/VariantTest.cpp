@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{Variant(QStringLiteral("abc")), VT_I4, DISP_E_TYPEMISMATCH, Variant()},
                       Conversion{Variant(3.0e10), VT_I4, DISP_E_TYPEMISMATCH, Variant()},
                       Conversion{Variant::Null(), VT_BSTR, DISP_E_TYPEMISMATCH, Variant()},
+                      Conversion{Variant::Bytes("7 x"), VT_BSTR, S_OK, Variant(QStringLiteral("7 x"))},
+                      Conversion{Variant::Bytes("12"), VT_I4, S_OK, Variant(12)},
                       Conversion{Variant::Missing(), VT_I4, DISP_E_TYPEMISMATCH, Variant()}));
 
 TEST(Variant, DatesCountDaysFromTheEndOf1899)
@@ -57,4 +59,13 @@ TEST(Variant, DatesCountDaysFromTheEndOf1899)
     EXPECT_DOUBLE_EQ(date.date, 38492.5);
     EXPECT_EQ(date.ToDateTime(), noon);
     EXPECT_EQ(Variant::Date(0).ToDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+}
+
+TEST(Variant, ABinaryValueKeepsItsBytesAndIsNoText)
+{
+    const QByteArray bytes("\xff\x00x", 3);
+    EXPECT_EQ(Variant::Bytes(bytes).BytesValue(), bytes);
+    EXPECT_TRUE(Variant::Bytes("x") == Variant::Bytes("x"));
+    EXPECT_FALSE(Variant::Bytes("x") == Variant(QStringLiteral("x")));
+    EXPECT_FALSE(Variant::Bytes("x") == Variant::Bytes("y"));
 }
