@@ -62,8 +62,15 @@ CircuitPaste::Outcome CircuitPaste::CopyUntold(const StoredCircuitNumber& circui
 
 CircuitPaste::Outcome CircuitPaste::Paste(const QPoint& menuTube, ClipboardPlacement::Mode mode)
 {
-    const Outcome outcome = PasteUntold(menuTube, mode);
-    if (outcome == Outcome::Refused)
+    const int circuits = static_cast<int>(ClipboardPlacement::Segments(m_clipboard).size());
+    int pasted = 0;
+    const Outcome outcome = PasteUntold(menuTube, mode, pasted);
+    // A paste that stopped on the coil or the database after storing some
+    // of the circuits says how many are stored.
+    const bool stopped = m_coilChanged || outcome == Outcome::Failed;
+    if (outcome != Outcome::Stored && stopped && pasted > 0)
+        TellStop(CircuitRefusalText::PasteStopped(pasted, circuits));
+    else if (outcome == Outcome::Refused)
         TellRefusal(RefusalText());
     return outcome;
 }
@@ -76,22 +83,22 @@ void CircuitPaste::TellRefusal(const QString& notFitting)
         AfxMessageBox(notFitting, MB_OK);
 }
 
-CircuitPaste::Outcome CircuitPaste::PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode)
+CircuitPaste::Outcome CircuitPaste::PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode, int& pasted)
 {
     m_coilChanged.reset();
     std::optional<QPoint> target;
     if (TubeHitTest::IsTube(menuTube))
         target = menuTube - QPoint(1, 1);
     const std::vector<QPoint> before = m_clipboard;
-    bool storedAny = false;
+    pasted = 0;
     Outcome outcome = Outcome::Refused;
     // Circuits are pasted only into an open coil, and only on rows that
     // could be read.
     if (m_doc.m_coilId != -1 && m_doc.m_coordinates)
-        outcome = m_doc.ReadyToWrite() ? StoreSegments(target, mode, storedAny) : Outcome::Failed;
+        outcome = m_doc.ReadyToWrite() ? StoreSegments(target, mode, pasted) : Outcome::Failed;
     // The circuits as stored, those of this paste included; after a failure
     // that stored nothing the database holds what is shown.
-    if (outcome != Outcome::Failed || storedAny)
+    if (outcome != Outcome::Failed || pasted > 0)
         Reload(outcome == Outcome::Stored ? CVumoDoc::ReadFailure::Shown : CVumoDoc::ReadFailure::Quiet);
     if (outcome != Outcome::Stored)
         m_clipboard = before;
@@ -119,8 +126,9 @@ void CircuitPaste::PasteImagesOfAll(bool mirrored)
         // a database failure, a copy refused, or a coil that is no longer
         // stored as shown ends the command.
         Outcome outcome = CopyUntold(*circuit, false);
+        int pasted = 0;
         if (outcome == Outcome::Stored)
-            outcome = PasteUntold(TubeHitTest::NoTube(), {true, mirrored});
+            outcome = PasteUntold(TubeHitTest::NoTube(), {true, mirrored}, pasted);
         ended = outcome == Outcome::Failed || m_coilChanged;
         if (outcome == Outcome::Stored)
             ++generated;
@@ -128,24 +136,21 @@ void CircuitPaste::PasteImagesOfAll(bool mirrored)
             ++notCopied;
     }
     m_doc.m_selectedCircuit = StoredCircuitNumber();
-    // One message for the whole command, however many images did not fit.
-    if (ended)
-        TellStop(mirrored, generated, count);
+    // One message for the whole command, however many images did not fit;
+    // a failure that stored nothing has said all there is in its own box.
+    if (ended && generated == 0)
+        TellCoilChanged();
+    else if (ended)
+        TellStop(CircuitRefusalText::ImagesOfAllStopped(mirrored, generated, count));
     else if (notCopied > 0)
         TellRefusal(RefusalText() + QStringLiteral("\n(%1 of %2 circuits were not copied)").arg(notCopied).arg(count));
 }
 
-void CircuitPaste::TellStop(bool mirrored, int generated, int circuits)
+void CircuitPaste::TellStop(const CircuitRefusalText& stopped)
 {
-    // A failure that stored nothing has said all there is in its own box.
-    if (generated == 0) {
-        TellCoilChanged();
-        return;
-    }
     const CircuitRefusalText::Reason why =
         m_coilChanged.value_or(CircuitRefusalText::Reason::Of(CircuitRefusalText::Reason::Kind::DatabaseFailed));
-    AfxMessageBox(CircuitRefusalText::ImagesOfAllStopped(mirrored, generated, circuits).Say(why),
-                  MB_OK | MB_ICONWARNING);
+    AfxMessageBox(stopped.Say(why), MB_OK | MB_ICONWARNING);
 }
 
 void CircuitPaste::TellCoilChanged()
@@ -171,7 +176,7 @@ bool CircuitPaste::CircuitsAreAsShown()
 }
 
 CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode,
-                                                  bool& storedAny)
+                                                  int& stored)
 {
     const std::vector<ClipboardPlacement::Segment> segments = ClipboardPlacement::Segments(m_clipboard);
     if (segments.empty()) {
@@ -194,13 +199,13 @@ CircuitPaste::Outcome CircuitPaste::StoreSegments(const std::optional<QPoint>& t
             return Outcome::Refused;
         // Each circuit in a transaction of its own: those stored before a
         // refusal or a failure stay stored.
-        const CoilWrites::Result stored = CoilWrites::AppendCircuit(
+        const CoilWrites::Result appended = CoilWrites::AppendCircuit(
             m_doc.m_connection, m_doc.m_coilId, *placed, [&] { return CheckStoredTubes(segment.start, *placed); });
-        if (stored.outcome != Outcome::Stored) {
-            m_coilChanged = CircuitRefusalText::ReasonOf(stored);
-            return stored.outcome;
+        if (appended.outcome != Outcome::Stored) {
+            m_coilChanged = CircuitRefusalText::ReasonOf(appended);
+            return appended.outcome;
         }
-        storedAny = true;
+        ++stored;
         std::copy(placed->begin(), placed->end(), pasted.begin() + static_cast<std::ptrdiff_t>(segment.start));
     }
     m_clipboard = pasted;

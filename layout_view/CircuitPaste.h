@@ -46,7 +46,8 @@ public:
     // (-1, -1) for none), or as its images when the mode says so. The coil's
     // circuits are then read again and multi-circuit mode ends; the
     // clipboard holds the pasted positions after a stored paste and what it
-    // held before otherwise.
+    // held before otherwise. A paste stopped by the coil or the database
+    // after storing some circuits says how many.
     Outcome Paste(const QPoint& menuTube, ClipboardPlacement::Mode mode);
 
     // Copies each circuit the coil has now, once for each value its rows
@@ -64,21 +65,23 @@ public:
     static QString RefusalText();
 
 private:
-    // Copy and Paste without the message of a refusal.
+    // Copy and Paste without the message of a refusal; `pasted` counts the
+    // circuits stored.
     Outcome CopyUntold(const StoredCircuitNumber& circuit, bool append);
-    Outcome PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode);
+    Outcome PasteUntold(const QPoint& menuTube, ClipboardPlacement::Mode mode, int& pasted);
     // The message of a refusal: what changed in the coil, else `notFitting`.
     void TellRefusal(const QString& notFitting);
     // What changed in the coil, when a refusal found it changed.
     void TellCoilChanged();
-    // Why Generate for all stopped after `generated` of `circuits` images.
-    void TellStop(bool mirrored, int generated, int circuits);
+    // Why a command stopped after storing some of its circuits, after
+    // `stopped`'s opening that says how many.
+    void TellStop(const CircuitRefusalText& stopped);
     // Whether the coil is stored with the circuits shown; otherwise says so
     // and shows them as stored (a failure has been shown).
     bool CircuitsAreAsShown();
-    // Places and stores the copied circuits one after the other; storedAny
-    // tells whether one was stored before the outcome.
-    Outcome StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode, bool& storedAny);
+    // Places and stores the copied circuits one after the other; `stored`
+    // counts those stored before the outcome.
+    Outcome StoreSegments(const std::optional<QPoint>& target, ClipboardPlacement::Mode mode, int& stored);
     // Whether no tube of the segment, placed at its new positions starting
     // at clipboard index `start`, lies on a stored tube of the coil; fails
     // when the check cannot run.

@@ -27,6 +27,12 @@ CircuitRefusalText CircuitRefusalText::Store()
     return CircuitRefusalText(QStringLiteral("The circuit was not stored"));
 }
 
+CircuitRefusalText CircuitRefusalText::PasteStopped(int pasted, int circuits)
+{
+    return CircuitRefusalText(
+        QStringLiteral("%1 of %2 circuits were pasted, then the command stopped").arg(pasted).arg(circuits));
+}
+
 CircuitRefusalText CircuitRefusalText::Copy()
 {
     return CircuitRefusalText(QStringLiteral("The circuit was not copied"));

@@ -41,6 +41,8 @@ public:
 
     // Drawing or pasting a circuit.
     static CircuitRefusalText Store();
+    // A paste of several circuits that stopped after `pasted` of them.
+    static CircuitRefusalText PasteStopped(int pasted, int circuits);
     // Copy circuit and Add circuit to selection.
     static CircuitRefusalText Copy();
     // The (mirrored) symmetric image of the selected circuit.

@@ -236,7 +236,8 @@ TEST_F(CircuitPasteTest, ACircuitThatDoesNotFitEndsThePasteAndThoseBeforeItStay)
 TEST_F(CircuitPasteTest, ADatabaseFailureEndsThePasteAndKeepsTheCircuitsBefore)
 {
     // Rows of row 2 are refused: the first pasted circuit is stored, the
-    // second is rolled back and ends the paste.
+    // second is rolled back and ends the paste, which says what it stored
+    // after the failure's own box.
     db.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON COORDINATE WHEN NEW.X = 2 "
             "BEGIN SELECT RAISE(ABORT, 'row refused'); END");
     const QString before = StoredRows();
@@ -247,8 +248,10 @@ TEST_F(CircuitPasteTest, ADatabaseFailureEndsThePasteAndKeepsTheCircuitsBefore)
     EXPECT_EQ(StoredRows(), before + " 4:1,6 4:1,7 4:1,8");
     EXPECT_EQ(view->m_circuitClipboard, copied);
     EXPECT_EQ(doc.m_circuits.size(), 4u);
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[0].text.contains("row refused"));
+    EXPECT_EQ(boxes.shown[1].text, "1 of 2 circuits were pasted, then the command stopped: the database reported an "
+                                   "error.");
 
     // Generating images: circuit 1's image is stored, circuit 2's fails and
     // ends the command, so circuit 3's is not tried; after the failure's

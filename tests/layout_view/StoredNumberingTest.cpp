@@ -165,6 +165,19 @@ TEST_F(StoredNumberingTest, NoCircuitIsStoredWhenNoNumberIsLeft)
               {"the images of all", [&] { Choose({1, 1}, "Generate mirrored simmetric circtuis for all circuits"); },
                stored, "The mirrored symmetric circuits were not generated" + full},
           });
+
+    // Two circuits pasted together: the first takes the last number left,
+    // and the message says it is stored.
+    Check({{2147483646, {1, 1}}, {1, {2, 1}}},
+          {
+              {"a paste of two",
+               [&] {
+                   Choose({1, 1}, "Copy circuit");
+                   Choose({2, 1}, "Add circuit to selection");
+                   Choose({2, 5}, "Paste circuit ...");
+               },
+               "2147483646:1,1 1:2,1 2147483647:2,5", "1 of 2 circuits were pasted, then the command stopped" + full},
+          });
 }
 
 TEST_F(StoredNumberingTest, RemoveRenumbersOnlyTheProgramsNumbers)
