@@ -54,29 +54,27 @@ QString CoilSizeLimits::RangeMessage(Field field, const Sizes& sizes)
     return QString();
 }
 
-QString CoilSizeLimits::OpenMessage(int rows, int tubes, int circuits, const StoredDigits& digits)
+QString CoilSizeLimits::OpenMessage(int rows, int tubes, int circuits, const StoredTexts& stored)
 {
-    const auto quoted = [](int size, const QString& stored) {
-        return stored.isEmpty() ? QString::number(size) : stored;
-    };
+    const auto quoted = [](int size, const QString& text) { return text.isEmpty() ? QString::number(size) : text; };
     QString size;
     const Field field = GridOutOfRange(rows, tubes, circuits);
     switch (field) {
     case Field::Rows:
         size = QStringLiteral("This coil has %1 rows; rows must be from %2 to %3.")
-                   .arg(quoted(rows, digits.rows))
+                   .arg(quoted(rows, stored.rows))
                    .arg(kMinRows)
                    .arg(kMaxRows);
         break;
     case Field::Tubes:
         size = QStringLiteral("This coil has %1 tubes per row; tubes must be from %2 to %3.")
-                   .arg(quoted(tubes, digits.tubes))
+                   .arg(quoted(tubes, stored.tubes))
                    .arg(kMinTubes)
                    .arg(kMaxTubes);
         break;
     case Field::Circuits:
         size = QStringLiteral("This coil has %1 circuits; circuits must be from %2 to %3 (rows x tubes).")
-                   .arg(quoted(circuits, digits.circuits))
+                   .arg(quoted(circuits, stored.circuits))
                    .arg(kMinCircuits)
                    .arg(static_cast<long long>(rows) * tubes);
         break;

@@ -48,15 +48,17 @@ public:
     // What the coil data dialog says of a field out of range: its label and
     // its range.
     static QString RangeMessage(Field field, const Sizes& sizes);
-    // The digits of the grid sizes stored beyond 32 bits, which read as 0;
-    // empty for a size that fits.
-    struct StoredDigits {
+    // The grid sizes as stored where they read as 0 without holding it (a
+    // number beyond 32 bits, a text with no number); empty for a size that
+    // reads as what it holds.
+    struct StoredTexts {
         QString rows;
         QString tubes;
         QString circuits;
     };
     // What opening a coil stored outside the ranges says: the size, its range,
-    // and how to correct it. A size stored beyond 32 bits is quoted by its
-    // digits, as the coil data dialog shows it.
-    static QString OpenMessage(int rows, int tubes, int circuits, const StoredDigits& digits);
+    // and how to correct it. A size that reads as 0 without holding it is
+    // quoted as stored: a number beyond 32 bits by its digits, as the coil
+    // data dialog shows it, a text in quotation marks.
+    static QString OpenMessage(int rows, int tubes, int circuits, const StoredTexts& stored);
 };

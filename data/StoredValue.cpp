@@ -61,6 +61,16 @@ int StoredValue::Integer(const Variant& value)
 
 double StoredValue::Decimal(const Variant& value) { return LeadingNumber::Decimal(Text(value)); }
 
+QString StoredValue::QuotedAsStored(const Variant& value)
+{
+    if (const QString digits = IntegerBeyondRange(value); !digits.isEmpty())
+        return digits;
+    const bool text = value.vt == VT_BSTR || value.IsBytes();
+    if (!text || !LeadingNumber::IntegerText(Text(value)).isEmpty())
+        return {};
+    return QLatin1Char('"') + Text(value) + QLatin1Char('"');
+}
+
 QString StoredValue::IntegerBeyondRange(const Variant& value)
 {
     if (value.vt == VT_I4 || value.vt == VT_I2)

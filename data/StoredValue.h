@@ -27,4 +27,9 @@ public:
     // The whole number the text starts with, as its characters stand, when
     // it does not fit 32 bits (Integer reads it as 0); empty otherwise.
     static QString IntegerBeyondRange(const Variant& value);
+    // A whole number that reads as a number it does not hold, quoted as
+    // stored for a message: the digits of one beyond 32 bits, a text (or a
+    // BLOB) that starts with no number in quotation marks; empty for one
+    // that reads as what it holds, and for a NULL, which reads 0 by rule.
+    static QString QuotedAsStored(const Variant& value);
 };

@@ -3,6 +3,7 @@
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
 #include "data/CoilTypeRow.h"
+#include "data/StoredValue.h"
 #include "dialogs/CDlgBatinfo.h"
 #include "dialogs/CDlgRicercaBat.h"
 #include "platform/framework/CDialog.h"
@@ -13,16 +14,17 @@
 
 namespace {
 
-// The open coil's grid sizes stored beyond 32 bits, which the document reads
-// as 0, as the coil data dialog shows them: with their digits.
-CoilSizeLimits::StoredDigits StoredDigitsOf(CVumoDoc& doc)
+// The open coil's grid sizes that the document reads as 0 without the row
+// holding 0 (stored beyond 32 bits, or as a text with no number), quoted as
+// stored while the row still reads as the document shows it.
+CoilSizeLimits::StoredTexts StoredTextsOf(CVumoDoc& doc)
 {
     CoilTypeRow stored;
-    if (CoilTypeRow::Read(doc.m_connection, doc.m_coilId, stored) != CoilTypeRow::Found::Yes)
+    if (CoilTypeRow::Read(doc.m_connection, doc.m_coilId, stored) != CoilTypeRow::Found::Yes
+        || !stored.ReadsAs(doc.CoilRow(), CoilTypeRow::SecondRowUp))
         return {};
-    const CoilTypeRow shown = doc.CoilRow();
-    return {stored.DigitsBeyondRange(CoilTypeRow::Rows, shown), stored.DigitsBeyondRange(CoilTypeRow::Tubes, shown),
-            stored.DigitsBeyondRange(CoilTypeRow::Circuits, shown)};
+    const auto quoted = [&](CoilTypeRow::Column column) { return StoredValue::QuotedAsStored(stored[column]); };
+    return {quoted(CoilTypeRow::Rows), quoted(CoilTypeRow::Tubes), quoted(CoilTypeRow::Circuits)};
 }
 
 } // namespace
@@ -95,7 +97,7 @@ void CQuamboroView::OnOpenCoil()
         && CoilSizeLimits::GridOutOfRange(doc->m_rowCount, doc->m_tubeCount, doc->m_circuitCount)
                != CoilSizeLimits::Field::None)
         AfxMessageBox(CoilSizeLimits::OpenMessage(doc->m_rowCount, doc->m_tubeCount, doc->m_circuitCount,
-                                                  StoredDigitsOf(*doc)),
+                                                  StoredTextsOf(*doc)),
                       MB_OK | MB_ICONWARNING);
 }
 

@@ -160,24 +160,33 @@ TEST_F(CoilDialogCommandsTest, CoilStoredBeyondTheRangesOpensWithAWordAndCanBeDe
     }
 }
 
-TEST_F(CoilDialogCommandsTest, ASizeStoredBeyond32BitsIsQuotedAsTheCoilDataDialogShowsIt)
+TEST_F(CoilDialogCommandsTest, ASizeThatReadsAs0WithoutHoldingItIsQuotedAsStored)
 {
-    // Stored by another program; the document reads each as 0.
+    // Stored by another program; the document reads each as 0. A number
+    // beyond 32 bits is quoted as the coil data dialog shows it, a text with
+    // no number in quotation marks; a NULL reads 0 by rule and is named so.
     struct Case {
         const char* column;
         const char* stored;
-        int field;
         QString message;
+        int field = 0; // the coil data dialog's field that shows the same, if any
     } cases[] = {
-        {"NUMRANGHI", "4294967302", CDlgBatinfo::IDC_ROWS,
-         "This coil has 4294967302 rows; rows must be from 1 to 100." + kOpenedWithoutGrid},
-        {"NUMTUBI", "-99999999999", CDlgBatinfo::IDC_TUBES,
-         "This coil has -99999999999 tubes per row; tubes must be from 1 to 1000." + kOpenedWithoutGrid},
-        {"NUMQUAMBORI", "'4294967302 circuits'", CDlgBatinfo::IDC_CIRCUITS,
-         "This coil has 4294967302 circuits; circuits must be from 1 to 48 (rows x tubes)." + kCorrectIt},
+        {"NUMRANGHI", "4294967302", "This coil has 4294967302 rows; rows must be from 1 to 100." + kOpenedWithoutGrid,
+         CDlgBatinfo::IDC_ROWS},
+        {"NUMTUBI", "-99999999999",
+         "This coil has -99999999999 tubes per row; tubes must be from 1 to 1000." + kOpenedWithoutGrid,
+         CDlgBatinfo::IDC_TUBES},
+        {"NUMQUAMBORI", "'4294967302 circuits'",
+         "This coil has 4294967302 circuits; circuits must be from 1 to 48 (rows x tubes)." + kCorrectIt,
+         CDlgBatinfo::IDC_CIRCUITS},
+        {"NUMRANGHI", "'abc'", "This coil has \"abc\" rows; rows must be from 1 to 100." + kOpenedWithoutGrid},
+        {"NUMTUBI", "''", "This coil has \"\" tubes per row; tubes must be from 1 to 1000." + kOpenedWithoutGrid},
+        {"NUMQUAMBORI", "X'616263'",
+         "This coil has \"abc\" circuits; circuits must be from 1 to 48 (rows x tubes)." + kCorrectIt},
+        {"NUMRANGHI", "NULL", "This coil has 0 rows; rows must be from 1 to 100." + kOpenedWithoutGrid},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
+        SCOPED_TRACE(c.stored);
         db.exec("DELETE FROM TIPI_BATTERIE");
         const int coil = db.addCoil(4, 12, 6, 1);
         db.exec(QString("UPDATE TIPI_BATTERIE SET %1 = %2 WHERE IDBATTERIA = %3").arg(c.column, c.stored).arg(coil));
@@ -186,6 +195,8 @@ TEST_F(CoilDialogCommandsTest, ASizeStoredBeyond32BitsIsQuotedAsTheCoilDataDialo
         ASSERT_EQ(doc.m_coilId, coil);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
+        if (c.field == 0)
+            continue;
 
         QString shown;
         WhenShown<CDlgBatinfo>([&](CDlgBatinfo& dialog) { shown = TextOf(dialog.GetDlgItem(c.field)); });
