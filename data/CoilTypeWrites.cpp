@@ -130,7 +130,9 @@ CoilTypeWrites::Result CoilTypeWrites::Add(CDbConnection& connection, const Coil
             result.outcome = Outcome::Exists;
             return false;
         }
-        int twinId = 0;
+        // The twin's id as stored, bound into the copy: a reading of it could
+        // name another coil.
+        Variant twinId;
         if (!twinSql.isEmpty()) {
             CDbRecordset twins(&connection);
             if (!twins.Open(adOpenStatic, twinSql, adLockReadOnly, adCmdText))
@@ -139,8 +141,7 @@ CoilTypeWrites::Result CoilTypeWrites::Add(CDbConnection& connection, const Coil
                 result.outcome = Outcome::TwinGone;
                 return false;
             }
-            Variant id;
-            twinId = twins.GetFieldValue(id, QStringLiteral("IDBATTERIA")).lVal;
+            twins.GetFieldValue(twinId, QStringLiteral("IDBATTERIA"));
         }
 
         CDbRecordset table(&connection);
@@ -154,15 +155,22 @@ CoilTypeWrites::Result CoilTypeWrites::Add(CDbConnection& connection, const Coil
         // The row just inserted is the current row: its id is the new coil's.
         Variant newId;
         table.GetFieldValue(newId, QStringLiteral("IDBATTERIA"));
-        if (newId.vt != VT_I4 && newId.vt != VT_I2 && newId.vt != VT_I8)
+        // An id the program cannot hold would open another coil in its place.
+        if (!StoredValue::IsCoilId(newId)) {
+            result.outcome = Outcome::Refused;
+            result.failure = QStringLiteral("The database gave the new coil the id %1, and the program opens only "
+                                            "coils whose id is a whole number from 0 to 2147483647.")
+                                 .arg(StoredValue::Text(newId));
             return false;
+        }
         result.coilId = newId.lVal;
 
         if (!twinSql.isEmpty()) {
-            const bool copied = connection.Execute(QString::asprintf(
-                "INSERT INTO COORDINATE SELECT %d AS IDBATTERIA, NUMCIRC, X,Y FROM COORDINATE WHERE IDBATTERIA = %d "
-                "ORDER BY NUMCIRC, IDCOORDINATA",
-                result.coilId, twinId));
+            const bool copied = connection.Execute(
+                QString::asprintf("INSERT INTO COORDINATE SELECT %d AS IDBATTERIA, NUMCIRC, X,Y FROM COORDINATE WHERE "
+                                  "IDBATTERIA = ? ORDER BY NUMCIRC, IDCOORDINATA",
+                                  result.coilId),
+                {twinId});
             // Each tube index Y of the copy becomes tubes + 1 - Y: the mirrored side.
             if (!copied
                 || !connection.Execute(QString::asprintf("UPDATE COORDINATE SET y = %d - Y WHERE IDBATTERIA = %d",

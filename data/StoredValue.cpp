@@ -71,6 +71,11 @@ QString StoredValue::QuotedAsStored(const Variant& value)
     return QLatin1Char('"') + Text(value) + QLatin1Char('"');
 }
 
+bool StoredValue::IsCoilId(const Variant& value)
+{
+    return value.vt == VT_I4 && value.lVal >= 0;
+}
+
 QString StoredValue::IntegerBeyondRange(const Variant& value)
 {
     if (value.vt == VT_I4 || value.vt == VT_I2)

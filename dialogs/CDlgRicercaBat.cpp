@@ -3,10 +3,12 @@
 #include "data/CDbRecordset.h"
 #include "data/CVumoDoc.h"
 #include "data/LeadingNumber.h"
+#include "data/StoredValue.h"
 #include "dialogs/CDlgBatinfo.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/framework/CDataExchange.h"
+#include "platform/framework/MessageBoxPresenter.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -151,8 +153,18 @@ bool CDlgRicercaBat::LoadSelectedCoil()
     const auto cellText = [&](int column) { return m_grid.GetValueRowCol(row, column); };
     const auto recordText = [&](int column) { return m_grid.GetRecordText(row, column); };
 
+    // The id as stored: a reading of one the program cannot hold (beyond 32
+    // bits, or no number) would open another coil in its place.
+    const Variant& id = m_grid.GetRecordValue(row, 1);
+    if (!StoredValue::IsCoilId(id)) {
+        AfxMessageBox(QStringLiteral("The coil was not opened: it is stored under the id %1, and the program opens "
+                                     "only coils whose id is a whole number from 0 to 2147483647.")
+                          .arg(StoredValue::Text(id)),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
     CVumoDoc& doc = m_document;
-    if (!doc.OpenCoil(LeadingNumber::Integer(cellText(1))))
+    if (!doc.OpenCoil(id.lVal))
         return false;
     doc.m_circuitCount = LeadingNumber::Integer(cellText(6));
     doc.m_rowCount = LeadingNumber::Integer(cellText(4));

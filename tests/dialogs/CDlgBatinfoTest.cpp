@@ -402,6 +402,25 @@ TEST_F(CDlgBatinfoTest, RefusedInsertIsReportedAndOpensNoCoil)
     EXPECT_EQ(CoilCount(), 1);
 }
 
+TEST_F(CDlgBatinfoTest, ANewCoilNumberedBeyond32BitsIsNotStored)
+{
+    // Another program's coil keyed beyond 32 bits: the next key follows it,
+    // and read as 32 bits it would name coil 4.
+    const int other = db.addCoil(4, 12, 6, 1);
+    db.exec(QString("UPDATE TIPI_BATTERIE SET IDBATTERIA = 4294967299 WHERE IDBATTERIA = %1").arg(other));
+    Open(1);
+    EnterGrid(3, 8, 4, 1);
+    dialog->OnAddCircuitLayout();
+
+    EXPECT_TRUE(dialog->IsRunning());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "The new circuit layout could not be stored in the database.\nOperation "
+                                   "aborted\n\nThe database gave the new coil the id 4294967300, and the program "
+                                   "opens only coils whose id is a whole number from 0 to 2147483647.");
+    EXPECT_EQ(doc.m_coilId, -1);
+    EXPECT_EQ(CoilCount(), 1);
+}
+
 TEST_F(CDlgBatinfoTest, AValueThatDoesNotValidateStopsAddAndSave)
 {
     for (const int mode : {1, 0}) {

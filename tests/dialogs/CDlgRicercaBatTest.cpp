@@ -174,6 +174,30 @@ TEST_F(CDlgRicercaBatTest, OkLoadsTheCurrentRowIntoTheDocument)
     EXPECT_EQ(doc.m_circuits[0].size(), 2u);
 }
 
+TEST_F(CDlgRicercaBatTest, ACoilKeyedBeyond32BitsIsNotOpenedAsAnother)
+{
+    // Read as 32 bits its key would name coil 3, and as a number coil 0.
+    for (const int other : {3, 0}) {
+        SCOPED_TRACE(other);
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int shown = db.addCoil(4, 12, 6, 1);
+        db.exec(QString("UPDATE TIPI_BATTERIE SET IDBATTERIA = %1 WHERE IDBATTERIA = %2").arg(other).arg(shown));
+        const int chosen = db.addCoil(2, 10, 5, 1);
+        db.exec(QString("UPDATE TIPI_BATTERIE SET IDBATTERIA = 4294967299 WHERE IDBATTERIA = %1").arg(chosen));
+        boxes.shown.clear();
+        CDlgRicercaBat& d = Open();
+        Search(2, 10, 5);
+        d.OnCommand(IDOK);
+
+        EXPECT_TRUE(d.IsRunning());
+        EXPECT_EQ(doc.m_coilId, -1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "The coil was not opened: it is stored under the id 4294967299, and the "
+                                       "program opens only coils whose id is a whole number from 0 to 2147483647.");
+        d.EndDialog(IDCANCEL);
+    }
+}
+
 TEST_F(CDlgRicercaBatTest, StaggerSideFollowsPositionAndSecondRowUp)
 {
     struct Case {
