@@ -156,7 +156,7 @@ CoilTypeWrites::Result CoilTypeWrites::Add(CDbConnection& connection, const Coil
         Variant newId;
         table.GetFieldValue(newId, QStringLiteral("IDBATTERIA"));
         // An id the program cannot hold would open another coil in its place.
-        if (!StoredValue::IsCoilId(newId)) {
+        if (!StoredValue::IsHeldKey(newId)) {
             result.outcome = Outcome::Refused;
             result.failure = QStringLiteral("The database gave the new coil the id %1, and the program opens only "
                                             "coils whose id is a whole number from 0 to 2147483647.")

@@ -71,7 +71,7 @@ QString StoredValue::QuotedAsStored(const Variant& value)
     return QLatin1Char('"') + Text(value) + QLatin1Char('"');
 }
 
-bool StoredValue::IsCoilId(const Variant& value)
+bool StoredValue::IsHeldKey(const Variant& value)
 {
     return value.vt == VT_I4 && value.lVal >= 0;
 }

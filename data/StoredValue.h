@@ -32,7 +32,7 @@ public:
     // BLOB) that starts with no number in quotation marks; empty for one
     // that reads as what it holds, and for a NULL, which reads 0 by rule.
     static QString QuotedAsStored(const Variant& value);
-    // Whether a stored key is one the program can hold as a coil's id: a
-    // whole number from 0 to 2147483647 (-1 stands for no coil).
-    static bool IsCoilId(const Variant& value);
+    // Whether a stored key is one the program can hold as a coil's or a
+    // set's id: a whole number from 0 to 2147483647 (-1 stands for none).
+    static bool IsHeldKey(const Variant& value);
 };

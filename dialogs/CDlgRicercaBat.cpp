@@ -156,7 +156,7 @@ bool CDlgRicercaBat::LoadSelectedCoil()
     // The id as stored: a reading of one the program cannot hold (beyond 32
     // bits, or no number) would open another coil in its place.
     const Variant& id = m_grid.GetRecordValue(row, 1);
-    if (!StoredValue::IsCoilId(id)) {
+    if (!StoredValue::IsHeldKey(id)) {
         AfxMessageBox(QStringLiteral("The coil was not opened: it is stored under the id %1, and the program opens "
                                      "only coils whose id is a whole number from 0 to 2147483647.")
                           .arg(StoredValue::Text(id)),

@@ -54,15 +54,24 @@ void CNuovoCircGasDlg::DoDataExchange(CDataExchange& dx)
     dx.Text(IDC_DESCRIPTION, m_strSetDescription);
 }
 
-bool CNuovoCircGasDlg::ReadInsertedSetId(CDbConnection& connection)
+bool CNuovoCircGasDlg::ReadInsertedSetId(CDbConnection& connection, QString& unheldId)
 {
     // The key this connection's insert was given: another copy of the
     // program may add a set in the same moment, with a higher one.
     CDbRecordset inserted(&connection);
     if (!inserted.Open(adOpenStatic, QStringLiteral("SELECT @@IDENTITY"), adLockReadOnly, adCmdText))
         return false;
+    m_newSetId = -1;
+    if (inserted.IsEOF())
+        return true;
     Variant id;
-    m_newSetId = inserted.IsEOF() ? -1 : StoredValue::Integer(inserted.GetFieldValue(id, 0));
+    inserted.GetFieldValue(id, 0);
+    // Read as another number it would select another set in its place.
+    if (!StoredValue::IsHeldKey(id)) {
+        unheldId = StoredValue::Text(id);
+        return false;
+    }
+    m_newSetId = id.lVal;
     return true;
 }
 
@@ -75,16 +84,22 @@ void CNuovoCircGasDlg::OnOK()
     // only to a coil the database still holds.
     CDbConnection& connection = m_document.m_connection;
     bool coilStored = true;
+    QString unheldId;
     const bool added = EditTransaction::RunOwn(connection, [&] {
         if (!CoilWrites::CoilExists(connection, m_document.m_coilId, coilStored))
             return false;
         return coilStored
             && connection.Execute(InsertSql(m_document.m_coilId, m_nGasCircuits, m_nTubes1, m_nTubes2, m_nTubes3,
                                             m_strSetDescription))
-            && ReadInsertedSetId(connection);
+            && ReadInsertedSetId(connection, unheldId);
     });
     if (!coilStored)
         AfxMessageBox(QStringLiteral("The set was not added: the open coil is no longer in the database."),
+                      MB_OK | MB_ICONWARNING);
+    if (!unheldId.isEmpty())
+        AfxMessageBox(QStringLiteral("The set was not added: the database gave it the id %1, and the program shows "
+                                     "only sets whose id is a whole number from 0 to 2147483647.")
+                          .arg(unheldId),
                       MB_OK | MB_ICONWARNING);
     if (!added)
         return;

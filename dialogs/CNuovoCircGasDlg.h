@@ -44,8 +44,9 @@ protected:
 
 private:
     // Reads into m_newSetId the id of the set just inserted on `connection`.
-    // False when it could not be read (shown).
-    bool ReadInsertedSetId(CDbConnection& connection);
+    // False when it could not be read (shown), or when it is no id the
+    // program can hold: then `unheldId` is the id as stored.
+    bool ReadInsertedSetId(CDbConnection& connection, QString& unheldId);
 
     CVumoDoc& m_document;
 };
