@@ -36,7 +36,7 @@ public:
     // The rectangle around the grid.
     void DrawCoilOutline(CDC* pDC);
     // The bends and end connections of every stored circuit of the open
-    // coil, read afresh from its COORDINATE rows.
+    // coil, as the document parted its COORDINATE rows into circuits.
     void DrawCircuitLines(CDC* pDC);
     // One bend (kind kBend) or end connection (kEndConnection) on a side,
     // with a bridge of height r when r is not 0. The pen of the side and
