@@ -10,6 +10,8 @@
 #include "platform/database/Variant.h"
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class StoredValue {
 public:
@@ -26,4 +28,8 @@ public:
     // The whole number the text starts with, as its characters stand, when
     // it does not fit 32 bits (Integer reads it as 0); empty otherwise.
     static QString IntegerBeyondRange(const Variant& value);
+    // The integer a value holds as the engine read it (16, 32 or 64 bits),
+    // with all its digits; none for any other type (a text, a decimal, a
+    // NULL), even one that reads as a number.
+    static std::optional<std::int64_t> ExactInteger(const Variant& value);
 };
