@@ -1126,6 +1126,12 @@ TEST_F(CDlgBatinfoTest, ACoilTypedBeyond32BitsShowsItsCircuitTypeAndSaveKeepsIt)
         EXPECT_EQ(StoredCircuitType(coil), "integer:3");
         EXPECT_EQ(doc.m_circuitType, 3) << stored;
     }
+
+    // Typed so by another program after the document read the coil: the
+    // document's type is shown.
+    db.exec("UPDATE TIPI_BATTERIE SET TIPOQUAMBORO = 4294967299");
+    Open(0);
+    EXPECT_EQ(dialog->m_comboCircuitType.GetSelectedText(), "Condenser");
 }
 
 TEST_F(CDlgBatinfoTest, ACircuitTypeKeyedByNoWholeNumberIsRefusedAndNothingStored)
