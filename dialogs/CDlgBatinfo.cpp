@@ -389,7 +389,7 @@ bool CDlgBatinfo::CircuitTypeStorable()
     if (m_comboCircuitType.GetCurSel() < 0 || m_comboCircuitType.GetSelectedWholeKey())
         return true;
     ShowWarning(QStringLiteral("The circuit type \"%1\" cannot be stored: its key in the table of circuit types is "
-                               "not a whole number.\nChoose another circuit type.")
+                               "not stored as a whole number.\nChoose another circuit type.")
                     .arg(m_comboCircuitType.GetSelectedText()));
     GotoDlgCtrl(&m_comboCircuitType);
     return false;

@@ -1153,8 +1153,8 @@ TEST_F(CDlgBatinfoTest, ACircuitTypeKeyedByNoWholeNumberIsRefusedAndNothingStore
             Click(mode == 1 ? CDlgBatinfo::IDC_ADD_CIRCUIT_LAYOUT : CDlgBatinfo::IDC_SAVE);
             ASSERT_EQ(boxes.shown.size(), 1u) << mode << " " << text;
             EXPECT_EQ(boxes.shown[0].text, QString("The circuit type \"%1\" cannot be stored: its key in the table "
-                                                   "of circuit types is not a whole number.\nChoose another circuit "
-                                                   "type.")
+                                                   "of circuit types is not stored as a whole number.\nChoose another "
+                                                   "circuit type.")
                                                .arg(text));
             EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
             EXPECT_TRUE(dialog->IsRunning()) << mode << " " << text;
