@@ -3,6 +3,7 @@
 #include "data/CDbConnection.h"
 #include "data/CDbRecordset.h"
 #include "data/DatabaseErrors.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/ComError.h"
@@ -12,6 +13,10 @@
 #include <QLocale>
 
 namespace {
+
+// The key of a listed row as read: a qint64, or null when it is no whole
+// number. Items the owner adds have none.
+constexpr int kKeyAsReadRole = Qt::UserRole + 1;
 
 // The type names the formatter shows, by type number; empty where it shows none.
 QString TypeName(unsigned type)
@@ -174,8 +179,12 @@ void CDAOCombo::FillCombo()
             Variant value;
             const QString text = VariantToString(GetValueColumnValue(key, value));
             const int index = AddString(text);
-            if (index >= 0)
+            if (index >= 0) {
                 SetItemData(index, key.lVal); // the 32-bit member, unconverted
+                const std::optional<std::int64_t> whole = StoredValue::ExactInteger(key);
+                setItemData(index, whole ? QVariant::fromValue<qint64>(*whole) : QVariant::fromValue(nullptr),
+                            kKeyAsReadRole);
+            }
             m_pRecordset->MoveNext();
         }
     } catch (const ComError& error) {
@@ -189,16 +198,37 @@ void CDAOCombo::FillCombo()
     }
 }
 
+std::optional<std::int64_t> CDAOCombo::WholeKeyAt(int index) const
+{
+    const QVariant asRead = itemData(index, kKeyAsReadRole);
+    if (!asRead.isValid())
+        return GetItemData(index);
+    if (asRead.typeId() == QMetaType::LongLong)
+        return asRead.toLongLong();
+    return std::nullopt;
+}
+
 int CDAOCombo::GetSelectedKey() const
 {
     const int selected = GetCurSel();
-    return selected < 0 ? -1 : GetItemData(selected);
+    if (selected < 0)
+        return -1;
+    const int data = GetItemData(selected);
+    return WholeKeyAt(selected) == data ? data : -1;
 }
 
-void CDAOCombo::SelectByKey(int key)
+void CDAOCombo::SelectByKey(int key) { SelectByWholeKey(key); }
+
+std::optional<std::int64_t> CDAOCombo::GetSelectedWholeKey() const
+{
+    const int selected = GetCurSel();
+    return selected < 0 ? std::nullopt : WholeKeyAt(selected);
+}
+
+void CDAOCombo::SelectByWholeKey(std::int64_t key)
 {
     for (int index = 0; index < GetCount(); ++index) {
-        if (GetItemData(index) == key) {
+        if (WholeKeyAt(index) == key) {
             SetCurSel(index);
             return;
         }

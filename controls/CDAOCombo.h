@@ -1,14 +1,17 @@
 #pragma once
 // The combo box of the program's dialogs and forms. Bound to a recordset it
 // lists the rows of a query: each item's text is the value column turned into
-// text, each item's data the integer key column. Unbound, the owner adds the
-// items itself. Owners select and read items by key.
+// text, each item's data the key column's 32-bit value, and beside it the key
+// as read, whole. Unbound, the owner adds the items itself. Owners select and
+// read items by key.
 
 #include "controls/CFlatComboBox.h"
 #include "platform/database/Variant.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class CDbConnection;
 class CDbRecordset;
@@ -29,10 +32,16 @@ public:
     // empty recordset changes nothing.
     void FillCombo();
 
-    // The selected item's data, -1 with no selection.
+    // The selected item's data, -1 with no selection and for an item whose
+    // key is not a whole number of 32 bits: cut, it would name another one.
     int GetSelectedKey() const;
-    // Selects the first item with this data, or none.
+    // Selects the first item with this key, or none.
     void SelectByKey(int key);
+    // The selected item's key, whole; none with no selection and for an item
+    // listed from a key that is not a whole number.
+    std::optional<std::int64_t> GetSelectedWholeKey() const;
+    // Selects the first item whose key is this whole one, or none.
+    void SelectByWholeKey(std::int64_t key);
     // The selected item's text, empty with no selection.
     QString GetSelectedText() const;
 
@@ -50,6 +59,10 @@ protected:
     void OnSysColorChange() override;
 
 private:
+    // An item's key: as read for a listed row, the data of an item the
+    // owner added.
+    std::optional<std::int64_t> WholeKeyAt(int index) const;
+
     bool m_bBound = false;
     int m_nKeyColumn = 0;
     int m_nValueColumn = 0;

@@ -16,6 +16,12 @@ const char* const kNames[CoilTypeRow::ColumnCount] = {
 
 QString CoilTypeRow::Name(Column column) { return QString::fromLatin1(kNames[column]); }
 
+Variant CoilTypeRow::WholeKey(std::int64_t key)
+{
+    const auto low = static_cast<std::int32_t>(key);
+    return low == key ? Whole(low) : Variant::Int64(key);
+}
+
 bool CoilTypeRow::ReadsAs(const Variant& stored, const Variant& value)
 {
     // As the document takes the value from the search grid.
@@ -25,6 +31,8 @@ bool CoilTypeRow::ReadsAs(const Variant& stored, const Variant& value)
     case VT_R8:
         // The grid shows 15 digits; a value this dialog stored has them all.
         return StoredValue::Decimal(stored) == value.dblVal || (stored.vt == VT_R8 && stored.dblVal == value.dblVal);
+    case VT_I8:
+        return StoredValue::ExactInteger(stored) == value.llVal;
     default:
         return StoredValue::Integer(stored) == value.lVal;
     }
@@ -41,6 +49,13 @@ bool CoilTypeRow::ReadsAs(const CoilTypeRow& shown, Column except) const
 QString CoilTypeRow::DigitsBeyondRange(Column column, const CoilTypeRow& shown) const
 {
     return ReadsAs(shown, SecondRowUp) ? StoredValue::IntegerBeyondRange(m_values[column]) : QString();
+}
+
+std::optional<std::int64_t> CoilTypeRow::IntegerBeyondRange(Column column, const CoilTypeRow& shown) const
+{
+    if (DigitsBeyondRange(column, shown).isEmpty())
+        return std::nullopt;
+    return StoredValue::ExactInteger(m_values[column]);
 }
 
 CoilTypeRow::Found CoilTypeRow::Read(CDbConnection& connection, int coilId, CoilTypeRow& row)

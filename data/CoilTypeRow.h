@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CDbConnection;
 class CDbRecordset;
@@ -37,6 +38,9 @@ public:
     static QString Name(Column column);
     // A whole-number column's value as the program writes one (32 bits).
     static Variant Whole(int value) { return Variant(static_cast<std::int32_t>(value)); }
+    // A key chosen from a list as written: in 32 bits where it fits them,
+    // else with all 64, so that it reads back as chosen.
+    static Variant WholeKey(std::int64_t key);
 
     Variant& operator[](Column column) { return m_values[column]; }
     const Variant& operator[](Column column) const { return m_values[column]; }
@@ -48,7 +52,8 @@ public:
     // text) as the program reads stored values (StoredValue): its text, or
     // for a number the number that text starts with (so a NULL reads 0 or an
     // empty text, and a text or a number beyond 32 bits reads as the program
-    // loads it); a decimal also with all its digits.
+    // loads it); a decimal also with all its digits. A 64-bit `value`,
+    // which that reading takes for 0, only as the same integer.
     static bool ReadsAs(const Variant& stored, const Variant& value);
     // Whether every column reads as `shown` holds it, `except` left out.
     bool ReadsAs(const CoilTypeRow& shown, Column except = ColumnCount) const;
@@ -57,6 +62,10 @@ public:
     // (the second row up left out, as Save compares it); empty otherwise.
     // The coil data dialog shows them in place of that 0.
     QString DigitsBeyondRange(Column column, const CoilTypeRow& shown) const;
+    // Likewise the integer stored in `column` beyond 32 bits, whole, where
+    // it is stored as one; the coil data dialog selects the list item with
+    // that key.
+    std::optional<std::int64_t> IntegerBeyondRange(Column column, const CoilTypeRow& shown) const;
 
     enum class Found { Yes, No, Failed };
     // Reads the coil's row into `row`; Failed when it could not be read

@@ -85,3 +85,17 @@ QString StoredValue::IntegerBeyondRange(const Variant& value)
     digits.toInt(&fits);
     return digits.isEmpty() || fits ? QString() : digits;
 }
+
+std::optional<std::int64_t> StoredValue::ExactInteger(const Variant& value)
+{
+    switch (value.vt) {
+    case VT_I2:
+        return value.iVal;
+    case VT_I4:
+        return value.lVal;
+    case VT_I8:
+        return value.llVal;
+    default:
+        return std::nullopt;
+    }
+}

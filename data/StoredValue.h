@@ -10,6 +10,8 @@
 #include "platform/database/Variant.h"
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class StoredValue {
 public:
@@ -35,4 +37,8 @@ public:
     // Whether a stored key is one the program can hold as a coil's or a
     // set's id: a whole number from 0 to 2147483647 (-1 stands for none).
     static bool IsHeldKey(const Variant& value);
+    // The integer a value holds as the engine read it (16, 32 or 64 bits),
+    // with all its digits; none for any other type (a text, a decimal, a
+    // NULL), even one that reads as a number.
+    static std::optional<std::int64_t> ExactInteger(const Variant& value);
 };

@@ -5,6 +5,7 @@
 #include "data/CVumoDoc.h"
 #include "data/CoilSizeLimits.h"
 #include "data/CoilTypeWrites.h"
+#include "data/StoredValue.h"
 #include "platform/database/AdoConstants.h"
 #include "platform/framework/CDataExchange.h"
 
@@ -216,6 +217,9 @@ bool CDlgBatinfo::OnInitDialog()
             for (const auto& [id, column] : wholeFields)
                 if (const QString digits = m_loaded->DigitsBeyondRange(column, m_shown); !digits.isEmpty())
                     m_beyondRange.insert(id, digits);
+            // So does a circuit type keyed beyond 32 bits: its item is selected.
+            if (const auto key = m_loaded->IntegerBeyondRange(CoilTypeRow::CircuitType, m_shown))
+                m_comboCircuitType.SelectByWholeKey(*key);
         }
     }
     UpdateData(false);
@@ -253,13 +257,15 @@ void CDlgBatinfo::OnSecondRowUp()
 void CDlgBatinfo::OnCancelButton() { OnCancel(); }
 
 QString CDlgBatinfo::DuplicateTestSql(int rows, int tubes, int circuits, int staggered, int headerPosition,
-                                      int orientation, int connectionPosition, int circuitType, int secondRowUp)
+                                      int orientation, int connectionPosition, std::int64_t circuitType,
+                                      int secondRowUp)
 {
     return QString::asprintf(
         "SELECT * FROM TIPI_BATTERIE WHERE NUMRANGHI = %d AND NUMTUBI = %d AND NUMQUAMBORI = %d AND SFALSATA = %d "
-        "AND POSCOLLETTORE = %d AND ORIZZONTALE = %d AND POSATTACCHI = %d AND TIPOQUAMBORO = %d AND "
+        "AND POSCOLLETTORE = %d AND ORIZZONTALE = %d AND POSATTACCHI = %d AND TIPOQUAMBORO = %lld AND "
         "(SFALSATOALTO = %d OR SFALSATOALTO IS NULL)",
-        rows, tubes, circuits, staggered, headerPosition, orientation, connectionPosition, circuitType, secondRowUp);
+        rows, tubes, circuits, staggered, headerPosition, orientation, connectionPosition,
+        static_cast<long long>(circuitType), secondRowUp);
 }
 
 int CDlgBatinfo::MirroredConnectionPosition(int position)
@@ -282,7 +288,7 @@ QString CDlgBatinfo::DuplicateTestSqlFor(int connectionPosition, int secondRowUp
 {
     return DuplicateTestSql(m_nRows, m_nTubes, m_nCircuits, m_comboStaggered.GetSelectedKey(),
                             m_comboHeaderPosition.GetSelectedKey(), m_comboOrientation.GetSelectedKey(),
-                            connectionPosition, m_comboCircuitType.GetSelectedKey(), secondRowUp);
+                            connectionPosition, CircuitTypeKey(), secondRowUp);
 }
 
 CDlgBatinfo::DuplicateTest CDlgBatinfo::RunDuplicateTest(int connectionPosition, int secondRowUp) const
@@ -299,9 +305,9 @@ CDlgBatinfo::DuplicateTest CDlgBatinfo::RunDuplicateTest(int connectionPosition,
 
 void CDlgBatinfo::OnAddCircuitLayout()
 {
-    // A value that does not validate, or a size the program cannot lay out,
-    // stops here: its message has been shown.
-    if (!UpdateData(true) || !SizesInRange())
+    // A value that does not validate, a size the program cannot lay out, or
+    // a circuit type it cannot store stops here: its message has been shown.
+    if (!UpdateData(true) || !SizesInRange() || !CircuitTypeStorable())
         return;
 
     const QString exists = QStringLiteral("The circuit layout already exists.\nOperation aborted");
@@ -371,6 +377,24 @@ int CDlgBatinfo::SelectedKey(const CDAOCombo& combo, CoilTypeRow::Column column)
     return combo.GetSelectedKey();
 }
 
+std::int64_t CDlgBatinfo::CircuitTypeKey() const
+{
+    if (const std::optional<std::int64_t> key = m_comboCircuitType.GetSelectedWholeKey())
+        return *key;
+    return SelectedKey(m_comboCircuitType, CoilTypeRow::CircuitType);
+}
+
+bool CDlgBatinfo::CircuitTypeStorable()
+{
+    if (m_comboCircuitType.GetCurSel() < 0 || m_comboCircuitType.GetSelectedWholeKey())
+        return true;
+    ShowWarning(QStringLiteral("The circuit type \"%1\" cannot be stored: its key in the table of circuit types is "
+                               "not stored as a whole number.\nChoose another circuit type.")
+                    .arg(m_comboCircuitType.GetSelectedText()));
+    GotoDlgCtrl(&m_comboCircuitType);
+    return false;
+}
+
 CoilTypeRow CDlgBatinfo::DialogRow(int connectionPosition, int secondRowUp) const
 {
     const auto whole = &CoilTypeRow::Whole;
@@ -387,7 +411,7 @@ CoilTypeRow CDlgBatinfo::DialogRow(int connectionPosition, int secondRowUp) cons
     row[CoilTypeRow::Orientation] = whole(SelectedKey(m_comboOrientation, CoilTypeRow::Orientation));
     row[CoilTypeRow::Description] = Variant(m_strDescription);
     row[CoilTypeRow::HeaderPosition] = whole(SelectedKey(m_comboHeaderPosition, CoilTypeRow::HeaderPosition));
-    row[CoilTypeRow::CircuitType] = whole(SelectedKey(m_comboCircuitType, CoilTypeRow::CircuitType));
+    row[CoilTypeRow::CircuitType] = CoilTypeRow::WholeKey(CircuitTypeKey());
     row[CoilTypeRow::SecondRowUp] = whole(secondRowUp);
     return row;
 }
@@ -406,13 +430,14 @@ void CDlgBatinfo::StoreInDocument()
     m_document.m_rowDistance = m_dRowDistance;
     m_document.m_tubeDistance = m_dTubeDistance;
     m_document.m_headerPosition = SelectedKey(m_comboHeaderPosition, CoilTypeRow::HeaderPosition);
-    m_document.m_circuitType = SelectedKey(m_comboCircuitType, CoilTypeRow::CircuitType);
+    // As the document reads the stored key: one beyond 32 bits reads as 0.
+    m_document.m_circuitType = StoredValue::Integer(CoilTypeRow::WholeKey(CircuitTypeKey()));
     m_document.UpdateStaggerSide();
 }
 
 void CDlgBatinfo::OnSave()
 {
-    if (!UpdateData(true) || !SizesInRange())
+    if (!UpdateData(true) || !SizesInRange() || !CircuitTypeStorable())
         return;
     // Only the open coil can be saved; with none there is no row to write.
     if (!g_pConnection || !m_document.m_coordinates || m_document.m_coilId < 0)

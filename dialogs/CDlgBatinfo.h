@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 class CVumoDoc;
@@ -54,7 +55,8 @@ public:
     // The duplicate test: the coil types equal to the given values, a row
     // whose SFALSATOALTO is NULL matching either second-row-up value.
     static QString DuplicateTestSql(int rows, int tubes, int circuits, int staggered, int headerPosition,
-                                    int orientation, int connectionPosition, int circuitType, int secondRowUp);
+                                    int orientation, int connectionPosition, std::int64_t circuitType,
+                                    int secondRowUp);
     // The connection position on the mirrored side (1-2, 3-4); 0 for others.
     static int MirroredConnectionPosition(int position);
 
@@ -101,6 +103,11 @@ private:
     // A list's selected key; without a selection, in information mode, the
     // value shown.
     int SelectedKey(const CDAOCombo& combo, CoilTypeRow::Column column) const;
+    // The circuit type's key, whole, as SelectedKey takes a list's.
+    std::int64_t CircuitTypeKey() const;
+    // Refuses a circuit type whose key is no whole number, which could only
+    // be stored as another: says so and puts the focus on the list.
+    bool CircuitTypeStorable();
     // Copies the dialog's values into the document's open coil.
     void StoreInDocument();
     // The duplicate test on the dialog's values with this connection position.

@@ -210,11 +210,22 @@ QString CQuamboriGasView::SetChangedText()
     return QStringLiteral("The set was not deleted: its gas circuits have changed since they were shown.");
 }
 
+QString CQuamboriGasView::SetIdTooLargeText()
+{
+    return QStringLiteral("The set was not deleted: its id in the database is too large for this program.");
+}
+
 void CQuamboriGasView::OnDeleteSet()
 {
     CVumoDoc* doc = GetDocument();
     if (!doc)
         return;
+    // A set listed with an id beyond 32 bits reads as no set: neither it
+    // nor another set in its place is deleted.
+    if (doc->m_setId == -1 && m_comboSets.GetCurSel() >= 0) {
+        AfxMessageBox(SetIdTooLargeText(), MB_OK | MB_ICONWARNING);
+        return;
+    }
     // With no set selected there is nothing to delete: the list is read again.
     const CVumoDoc::SetDeletion deletion =
         doc->m_setId == -1 ? CVumoDoc::SetDeletion::Deleted : doc->DeleteMultiCircuitSet();

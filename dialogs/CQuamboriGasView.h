@@ -52,6 +52,7 @@ public:
     // The messages of a deletion refused.
     static QString SetGoneText();
     static QString SetChangedText();
+    static QString SetIdTooLargeText();
 
     CDAOCombo m_comboSets;
 

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -57,6 +58,59 @@ TEST_F(CDAOComboTest, FillsSortedAndSelectsByKey)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(CDAOComboTest, KeysAreKeptWholeAndNeverMatchByTheirLow32Bits)
+{
+    // Keys another program stored: beyond 32 bits (the first sorts before
+    // "Evaporator" and has key 1's low bits), a text and a decimal, beside
+    // the schema's 1 to 6.
+    database.exec("INSERT INTO TIPI_QUAMBORI VALUES (4294967297, 'A wrapped evaporator'), (4294967299, 'Wraps to 3'), "
+                  "(99999999999, 'Far key')");
+    combo.Init(&connection, 0, 1);
+    combo.OpenSource("Select * from [TIPI_QUAMBORI]", 1, 0);
+    combo.FillCombo();
+
+    combo.SelectByKey(1);
+    EXPECT_EQ(combo.GetSelectedText(), "Evaporator");
+    combo.SelectByKey(3);
+    EXPECT_EQ(combo.GetSelectedText(), "Condenser");
+    combo.SelectByKey(1215752191); // 99999999999's low 32 bits
+    EXPECT_EQ(combo.GetCurSel(), -1);
+
+    struct Case {
+        const char* text;
+        std::int64_t whole;
+        int key; // -1: no key a 32-bit caller may take
+    } cases[] = {
+        {"A wrapped evaporator", 4294967297, -1},
+        {"Wraps to 3", 4294967299, -1},
+        {"Far key", 99999999999, -1},
+        {"Condenser", 3, 3},
+    };
+    for (const Case& c : cases) {
+        combo.SelectByWholeKey(c.whole);
+        EXPECT_EQ(combo.GetSelectedText(), c.text);
+        EXPECT_EQ(combo.GetSelectedWholeKey(), std::optional<std::int64_t>(c.whole)) << c.text;
+        EXPECT_EQ(combo.GetSelectedKey(), c.key) << c.text;
+    }
+    combo.SelectByWholeKey(7);
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    EXPECT_EQ(combo.GetSelectedWholeKey(), std::nullopt);
+
+    // Keys that are no whole number have none, and no 32-bit key either.
+    database.exec("DROP TABLE TIPI_QUAMBORI; CREATE TABLE TIPI_QUAMBORI (IDTIPOQUAMBORO, DESCRIZIONE TEXT); "
+                  "INSERT INTO TIPI_QUAMBORI VALUES ('K7', 'Text key'), (2.5, 'Decimal key'), (0, 'Zero key')");
+    combo.OpenSource("Select * from [TIPI_QUAMBORI]", 1, 0);
+    combo.FillCombo();
+    for (const char* text : {"Text key", "Decimal key"}) {
+        combo.SetCurSel(combo.findText(text));
+        EXPECT_EQ(combo.GetSelectedWholeKey(), std::nullopt) << text;
+        EXPECT_EQ(combo.GetSelectedKey(), -1) << text;
+    }
+    combo.SelectByKey(0);
+    EXPECT_EQ(combo.GetSelectedText(), "Zero key");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(CDAOComboTest, ShowsValuesInItsOwnFormat)
 {
     database.exec("DELETE FROM TIPI_BATTERIE");
@@ -100,6 +154,7 @@ TEST_F(CDAOComboTest, UnboundItemsAndTypingDropped)
     EXPECT_EQ(combo.GetLBText(0), "Opposite side");
     combo.SelectByKey(1);
     EXPECT_EQ(combo.GetSelectedText(), "Same side");
+    EXPECT_EQ(combo.GetSelectedWholeKey(), std::optional<std::int64_t>(1)); // the item data, as the owner set it
     TypeText(combo.EditPart(), "xy");
     PressKey(combo.EditPart(), Qt::Key_Backspace);
     EXPECT_EQ(combo.currentText(), "Same side");

@@ -132,6 +132,45 @@ protected:
         dialog->OnSecondRowUp();
     }
     void Click(int id) { static_cast<QAbstractButton*>(dialog->GetDlgItem(id))->click(); }
+    // Circuit types another program keyed beyond 32 bits; the first has key
+    // 1's low bits and sorts before "Evaporator".
+    void AddCircuitTypesBeyond32Bits() const
+    {
+        db.exec("INSERT INTO TIPI_QUAMBORI VALUES (4294967297, 'A wrapped evaporator'), (4294967299, 'Wraps to 3'), "
+                "(99999999999, 'Far key')");
+    }
+    void ChooseCircuitType(const QString& text)
+    {
+        CDAOCombo& combo = dialog->m_comboCircuitType;
+        ASSERT_GE(combo.findText(text), 0) << text.toStdString();
+        combo.SetCurSel(combo.findText(text));
+    }
+    QString StoredCircuitType(int coil) const
+    {
+        return db.scalar(QString("SELECT typeof(TIPOQUAMBORO) || ':' || quote(TIPOQUAMBORO) FROM TIPI_BATTERIE "
+                                 "WHERE IDBATTERIA = %1")
+                             .arg(coil));
+    }
+    // Loads the coil from the search, as the user does: the document reads
+    // its values as the grid shows them.
+    void LoadFromSearch(int coil)
+    {
+        CDlgRicercaBat search(doc);
+        ASSERT_TRUE(search.Create());
+        search.OnFilter();
+        search.OnCommand(IDOK);
+        ASSERT_EQ(doc.m_coilId, coil);
+    }
+    // A condenser stored afresh with one column as another program set it,
+    // then loaded from the search.
+    int LoadCoilStoredWith(const char* column, const QString& value)
+    {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int coil = db.addCoil(4, 12, 6, 1, 1, 0, 3);
+        db.exec(QString("UPDATE TIPI_BATTERIE SET %1 = %2 WHERE IDBATTERIA = %3").arg(column, value).arg(coil));
+        LoadFromSearch(coil);
+        return coil;
+    }
 
     // A second copy of the program on the same database file: a document
     // with a connection of its own. The dialogs use the connection that
@@ -692,14 +731,7 @@ TEST_F(CDlgBatinfoTest, ALengthStoredBeyond32BitsIsShownAsStoredAndKeptUnlessTyp
         {"4000000000000000", "4000000000000000"},
     };
     for (const Case& c : cases) {
-        db.exec("DELETE FROM TIPI_BATTERIE");
-        const int coil = db.addCoil(4, 12, 6, 1, 1, 0, 3);
-        db.exec(QString("UPDATE TIPI_BATTERIE SET LUNGHEZZA = %1 WHERE IDBATTERIA = %2").arg(c.stored).arg(coil));
-        CDlgRicercaBat search(doc);
-        ASSERT_TRUE(search.Create());
-        search.OnFilter();
-        search.OnCommand(IDOK);
-        ASSERT_EQ(doc.m_coilId, coil);
+        const int coil = LoadCoilStoredWith("LUNGHEZZA", c.stored);
         ASSERT_EQ(doc.m_length, 0) << c.stored;
         const auto storedLength = [&] {
             return db.scalar(
@@ -1032,4 +1064,125 @@ TEST_F(CDlgBatinfoTest, CoilDataOpenedUnderALockSaysSoOnceAndSaveComparesWithWha
         EXPECT_EQ(StoredSizes(coil), asShown ? "4/12/8/25.0/21.65/1000/2.1" : "4/12/6/25.0/21.65/1000/2.1");
     }
     EXPECT_EQ(dialog->result(), IDOK);
+}
+
+TEST_F(CDlgBatinfoTest, ACircuitTypeKeyedBeyond32BitsIsSavedAndAddedWhole)
+{
+    AddCircuitTypesBeyond32Bits();
+    struct Case {
+        const char* text;
+        const char* key;
+        int lowBits; // the type the key cut to 32 bits names
+    } cases[] = {
+        {"Wraps to 3", "4294967299", 3},
+        {"Far key", "99999999999", 1215752191},
+    };
+    for (const Case& c : cases) {
+        db.exec("DELETE FROM TIPI_BATTERIE");
+        const int coil = OpenStoredCoil();
+        Open(0);
+        ChooseCircuitType(c.text);
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        EXPECT_TRUE(boxes.shown.empty()) << c.text;
+        EXPECT_EQ(dialog->result(), IDOK) << c.text;
+        EXPECT_EQ(StoredCircuitType(coil), QString("integer:") + c.key);
+        EXPECT_EQ(doc.m_circuitType, 0) << c.text; // as the document reads such a key
+
+        // Added: a coil of the same grid typed with the cut key is another
+        // coil type; one typed with the key itself is the same.
+        db.addCoil(3, 8, 4, 1, 1, 0, c.lowBits);
+        for (const bool again : {false, true}) {
+            Open(1);
+            EXPECT_EQ(dialog->m_comboCircuitType.GetSelectedText(), "Evaporator") << c.text;
+            EnterGrid(3, 8, 4, 1);
+            ChooseCircuitType(c.text);
+            boxes.shown.clear();
+            Click(CDlgBatinfo::IDC_ADD_CIRCUIT_LAYOUT);
+            ASSERT_EQ(boxes.shown.size(), 1u) << c.text << " " << again;
+            if (again) {
+                EXPECT_EQ(boxes.shown[0].text, "The circuit layout already exists.\nOperation aborted") << c.text;
+                EXPECT_TRUE(dialog->IsRunning());
+                dialog->EndDialog(IDCANCEL);
+                continue;
+            }
+            EXPECT_EQ(boxes.shown[0].text, "Confirm the addition of a new circuit layout?") << c.text;
+            ASSERT_EQ(dialog->result(), IDOK) << c.text;
+            EXPECT_EQ(StoredCircuitType(doc.m_coilId), QString("integer:") + c.key);
+            EXPECT_EQ(doc.m_circuitType, 0) << c.text;
+        }
+        EXPECT_EQ(CoilCount(), 3) << c.text;
+    }
+}
+
+TEST_F(CDlgBatinfoTest, ACoilTypedBeyond32BitsShowsItsCircuitTypeAndSaveKeepsIt)
+{
+    AddCircuitTypesBeyond32Bits();
+    // Each stored key and the circuit type shown ("" where none has the key).
+    const std::pair<const char*, const char*> cases[] = {
+        {"4294967299", "Wraps to 3"}, {"99999999999", "Far key"}, {"77777777777", ""}};
+    for (const auto& [stored, shown] : cases) {
+        const int coil = LoadCoilStoredWith("TIPOQUAMBORO", stored);
+        ASSERT_EQ(doc.m_circuitType, 0) << stored;
+
+        Open(0);
+        EXPECT_EQ(dialog->m_comboCircuitType.GetSelectedText(), shown) << stored;
+        Type(CDlgBatinfo::IDC_DESCRIPTION, "Renamed");
+        boxes.shown.clear();
+        Click(CDlgBatinfo::IDC_SAVE);
+        EXPECT_TRUE(boxes.shown.empty()) << stored;
+        EXPECT_EQ(dialog->result(), IDOK) << stored;
+        EXPECT_EQ(StoredCircuitType(coil), QString("integer:") + stored);
+        EXPECT_EQ(db.scalar(QString("SELECT DESCRIZIONE FROM TIPI_BATTERIE WHERE IDBATTERIA = %1").arg(coil)),
+                  "Renamed");
+        EXPECT_EQ(doc.m_circuitType, 0) << stored;
+
+        // Another type chosen is stored as any change is.
+        Open(0);
+        ChooseCircuitType("Condenser");
+        Click(CDlgBatinfo::IDC_SAVE);
+        EXPECT_EQ(dialog->result(), IDOK) << stored;
+        EXPECT_EQ(StoredCircuitType(coil), "integer:3");
+        EXPECT_EQ(doc.m_circuitType, 3) << stored;
+    }
+
+    // Typed so by another program after the document read the coil: the
+    // document's type is shown.
+    db.exec("UPDATE TIPI_BATTERIE SET TIPOQUAMBORO = 4294967299");
+    Open(0);
+    EXPECT_EQ(dialog->m_comboCircuitType.GetSelectedText(), "Condenser");
+}
+
+TEST_F(CDlgBatinfoTest, ACircuitTypeKeyedByNoWholeNumberIsRefusedAndNothingStored)
+{
+    // Another program's table of circuit types, keyed by any value.
+    db.exec("DROP TABLE TIPI_QUAMBORI; CREATE TABLE TIPI_QUAMBORI (IDTIPOQUAMBORO, DESCRIZIONE TEXT); "
+            "INSERT INTO TIPI_QUAMBORI VALUES (1, 'Evaporator'), (3, 'Condenser'), ('K7', 'Text key'), "
+            "(2.5, 'Decimal key')");
+    for (const int mode : {0, 1}) {
+        for (const char* text : {"Text key", "Decimal key"}) {
+            db.exec("DELETE FROM TIPI_BATTERIE");
+            const int coil = OpenStoredCoil();
+            const QString before = StoredRow(coil);
+            Open(mode);
+            if (mode == 1)
+                EnterGrid(3, 8, 4, 1);
+            ChooseCircuitType(text);
+            boxes.shown.clear();
+            Click(mode == 1 ? CDlgBatinfo::IDC_ADD_CIRCUIT_LAYOUT : CDlgBatinfo::IDC_SAVE);
+            ASSERT_EQ(boxes.shown.size(), 1u) << mode << " " << text;
+            EXPECT_EQ(boxes.shown[0].text, QString("The circuit type \"%1\" cannot be stored: its key in the table "
+                                                   "of circuit types is not stored as a whole number.\nChoose another "
+                                                   "circuit type.")
+                                               .arg(text));
+            EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+            EXPECT_TRUE(dialog->IsRunning()) << mode << " " << text;
+            EXPECT_EQ(dialog->focusWidget(), &dialog->m_comboCircuitType) << mode << " " << text;
+            EXPECT_EQ(CoilCount(), 1) << mode << " " << text;
+            EXPECT_EQ(StoredRow(coil), before) << mode << " " << text;
+            EXPECT_EQ(doc.m_coilId, coil) << mode << " " << text;
+            EXPECT_EQ(doc.m_circuitType, 3) << mode << " " << text;
+            dialog->EndDialog(IDCANCEL);
+        }
+    }
 }

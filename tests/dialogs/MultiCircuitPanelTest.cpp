@@ -316,6 +316,48 @@ TEST_F(MultiCircuitPanelTest, DeleteRemovesTheSelectedSetAndSelectsTheNextFirst)
     EXPECT_EQ(Fields(), QStringList({"0", "0", "0", "0"}));
 }
 
+TEST_F(MultiCircuitPanelTest, ASetKeyedBeyond32BitsIsNeitherShownNorDeletedAsAnother)
+{
+    const int beta = AddSet(coil, "Beta", 1, 12, 0, 0);
+    AddSetTube(beta, 1, 2, 2);
+    // Another program keyed a set beyond 32 bits, with Beta's low bits.
+    const long long alfa = (1LL << 32) + beta;
+    db.exec(QString("INSERT INTO [QUAMBORI MULTIPLI - TESTA] (IDMULTICIRCTESTA, IDBATTERIA, NCOLLETTORE, NCIR1, NCIR2, "
+                    "NCIR3, DESCR) VALUES (%1, %2, 2, 6, 6, 0, 'Alfa')")
+                .arg(alfa).arg(coil));
+    db.exec(QString("INSERT INTO [QUAMBORI MULTIPLI] (IDBATTERIA, IDMULTICIRCTESTA, NCOLLETTORE, X, Y) "
+                    "VALUES (%1, %2, 1, 1, 1)")
+                .arg(coil).arg(alfa));
+    const auto stored = [&] {
+        return db.scalar("SELECT (SELECT GROUP_CONCAT(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI - TESTA]) || ' / ' || "
+                         "(SELECT GROUP_CONCAT(IDMULTICIRCTESTA) FROM [QUAMBORI MULTIPLI])");
+    };
+    const QString before = stored();
+
+    // Listed first and selected, it reads as no set: nothing of Beta is shown.
+    ModeToggled(true);
+    EXPECT_EQ(Items(), QStringList({"Alfa", "Beta"}));
+    EXPECT_EQ(panel.m_comboSets.GetSelectedText(), "Alfa");
+    EXPECT_EQ(doc.m_setId, -1);
+    EXPECT_TRUE(doc.m_setTubeList.empty());
+    EXPECT_EQ(Fields(), QStringList({"0", "0", "0", "0"}));
+
+    panel.OnCommand(CQuamboriGasView::IDC_DELETE_SET);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, CQuamboriGasView::SetIdTooLargeText());
+    EXPECT_EQ(boxes.shown[0].caption, "SPIRENCO");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(Items(), QStringList({"Alfa", "Beta"}));
+
+    // Beta itself is shown and deleted as ever.
+    panel.m_comboSets.setFocus();
+    PressKey(&panel.m_comboSets, Qt::Key_Down);
+    EXPECT_EQ(doc.m_setId, beta);
+    EXPECT_EQ(Fields(), QStringList({"1", "12", "0", "0"}));
+    panel.OnCommand(CQuamboriGasView::IDC_DELETE_SET);
+    EXPECT_EQ(stored(), QString("%1 / %1").arg(alfa));
+}
+
 // Only the multi-circuit mode reads the two multi-circuit tables: a database
 // without them opens, and the mode's first read says what is missing, once.
 TEST(MultiCircuitTables, AreMissedOnlyWhenTheModeFirstReadsThem)
