@@ -212,7 +212,8 @@ QString CQuamboriGasView::SetChangedText()
 
 QString CQuamboriGasView::SetIdTooLargeText()
 {
-    return QStringLiteral("The set was not deleted: its id in the database is too large for this program.");
+    return QStringLiteral("The set was not deleted: the program works only on sets whose id is a whole number from 0 "
+                          "to 2147483647.");
 }
 
 void CQuamboriGasView::OnDeleteSet()

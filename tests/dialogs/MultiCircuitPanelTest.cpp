@@ -255,7 +255,12 @@ TEST_F(MultiCircuitPanelTest, RefusedInsertKeepsTheDialogOpenAndTellsNoView)
         {"CREATE TRIGGER refuse_head BEFORE INSERT ON [QUAMBORI MULTIPLI - TESTA] "
          "BEGIN SELECT RAISE(ABORT, 'head refused'); END",
          "head refused"},
-        {"DROP TRIGGER refuse_head; DELETE FROM TIPI_BATTERIE WHERE IDBATTERIA = " + QString::number(coil),
+        // Keyed beyond 32 bits, the new set would be taken for set 4.
+        {"DROP TRIGGER refuse_head; DELETE FROM sqlite_sequence WHERE name = 'QUAMBORI MULTIPLI - TESTA'; "
+         "INSERT INTO sqlite_sequence (name, seq) VALUES ('QUAMBORI MULTIPLI - TESTA', 4294967299)",
+         "The set was not added: the database gave it the id 4294967300, and the program shows only sets whose id "
+         "is a whole number from 0 to 2147483647."},
+        {"DELETE FROM TIPI_BATTERIE WHERE IDBATTERIA = " + QString::number(coil),
          "The set was not added: the open coil is no longer in the database."},
     };
     for (const Cause& cause : causes) {
