@@ -23,8 +23,9 @@ public:
 
     // Removes the selected circuit by the value its rows are stored under
     // and, when that is one of the program's numbers, renumbers the later
-    // ones of the program's so that no number is missing; in multi-circuit mode removes the selected gas
-    // circuit's tubes from the set, which makes it the next one to draw.
+    // ones of the program's so that no number is missing; in multi-circuit
+    // mode removes the selected gas circuit's tubes from the set, which
+    // makes it the next one to draw.
     // A circuit (or gas circuit) that the database no longer holds as the
     // view shows it, tube for tube, is not removed: the user is told and
     // shown the circuits (or the set) as stored. False when nothing was
